@@ -1,0 +1,41 @@
+#pragma once
+// The master-password key hierarchy and its three key files.
+
+#include <QByteArray>
+#include <QString>
+
+inline const char* const kDbkFileName = "enc_dbrrk.key";
+inline const char* const kVkFileName = "vk.key";
+inline const char* const kRsFileName = "rs1.key";
+
+struct CryptoObjects {
+    QByteArray masterKey;   // 32 bytes
+    QByteArray vkContent;   // check value, 32 bytes
+    QByteArray dbkContent;  // storage key under the master key, 64 bytes
+    QByteArray rs1Content;  // 24 bytes
+    void wipe();
+};
+
+// First use: key material from entropy (first 1024 bytes) and the new password.
+// 0 on success; 1 bad input; 2 or 5 on a failed step.
+[[nodiscard]] int createCryptoObjects(const QByteArray& entropy, const QString& password, CryptoObjects* out);
+
+// Login: 0 and the master key, 10 for a wrong password, 1/3/5/2 for bad input or failures.
+[[nodiscard]] int unlockMasterKey(const QString& password, const QByteArray& rs1Content, const QByteArray& vkContent,
+                                  QByteArray* masterKey);
+
+// Password change: new master key, check value and "rs1.key"; dbkContent is left empty
+// (the caller re-wraps the storage key). Same codes as unlockMasterKey.
+[[nodiscard]] int changeCryptoObjects(const QString& oldPassword, const QString& newPassword,
+                                      const QByteArray& rs1Content, CryptoObjects* out);
+
+// The 32-byte storage key, or empty when either input is missing or it does not decrypt.
+QByteArray storageKeyFrom(const QByteArray& dbkContent, const QByteArray& masterKey);
+
+// Reads a key file whole; empty when missing or unreadable.
+QByteArray readKeyFile(const QString& folder, const char* name);
+
+// Writes "enc_dbrrk.key", "vk.key", "rs1.key" in this order, each replaced atomically.
+// 0 on success, else 1 with the user-facing message in *error.
+[[nodiscard]] int writeKeyFiles(const QString& folder, const QByteArray& dbk, const QByteArray& vk,
+                                const QByteArray& rs1, QString* error);

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds and runs every benchmark, printing its figures.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/deps.sh
+cmake -S . -B build/bench -DCMAKE_BUILD_TYPE=Release -DKIVO_BUILD_TESTS=OFF -DKIVO_BUILD_BENCH=ON >/dev/null
+cmake --build build/bench -j"$(nproc)"
+export QT_QPA_PLATFORM=offscreen
+for b in build/bench/bench/*/bench_*; do
+    [ -x "$b" ] || continue
+    echo "== $(basename "$b")"
+    "$b"
+done
