@@ -1,0 +1,119 @@
+#pragma once
+// The settings object: the run-time copy lives in the per-user QSettings store
+// ("Varnholt"/"KIVO", user scope); "kvosettings.xml" in the data folder is the
+// persistent copy, and every save also rewrites the pre-flight file.
+//
+// Values in the store are kept in their stored form: hint and pwderrs encrypted with
+// the machine key, keys starting "sync" protected with the storage key, pwdsymbols
+// armored, the rest plain. value()/setValue() see the stored form; the typed
+// readers and setters below convert.
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QSettings;
+
+inline const char* const kSettingsFileName = "kvosettings.xml";
+
+struct SyncCredentials
+{
+    QString appId;
+    QString user;     // decoded
+    QString password; // decoded
+    QString lastSync;
+};
+
+class Settings
+{
+    Q_DECLARE_TR_FUNCTIONS(Settings)
+
+public:
+    // load() results.
+    enum LoadResult : int {
+        Loaded = 0,          // file read into the store and saved back
+        DefaultsSaved = 10,  // no usable file: defaults applied and saved
+        NotSaved = 11,       // values or defaults applied but saving failed
+        DefaultsFailed = 1,  // storing even the defaults failed
+    };
+    // save() results.
+    enum SaveResult : int {
+        Saved = 0,
+        SettingsFileFailed = 1,
+        PreflightFailed = 2,
+    };
+
+    // dbkContent is the content of "enc_dbrrk.key", masterKey the 32-byte master key;
+    // both are needed for the protected sync values.
+    Settings(const QByteArray& dbkContent, const QByteArray& masterKey);
+    ~Settings();
+    Settings(const Settings&) = delete;
+    Settings& operator=(const Settings&) = delete;
+
+    // The 15 keys of the settings file, in file order.
+    static const QStringList& keys();
+    // For appid a fresh Base64 braced UUID on every call; for pwdsymbols the armored
+    // form; otherwise the plain default. Unknown key: empty.
+    static QString defaultValue(const QString& key);
+    // The default in the form the store keeps (hint and pwderrs encrypted, sync keys protected).
+    QString storedDefault(const QString& key) const;
+
+    // Raw access to the per-user store (stored forms). Also used for keys kept only
+    // in the store ("newsnotread", "autosync").
+    QString value(const QString& key) const;
+    void setValue(const QString& key, const QString& value);
+
+    [[nodiscard]] int load();
+    [[nodiscard]] int save();
+    // Clears the store, stores every default (language overridden when not empty),
+    // then save(). True when both storing and saving worked.
+    [[nodiscard]] bool resetToDefaults(const QString& language);
+
+    // The message of the last failure of load/save/reset, empty after a success.
+    QString lastError() const { return m_lastError; }
+    // What the main window tells the user about a load() result; empty for 0.
+    static QString loadResultMessage(int result);
+
+    QString settingsFilePath() const;
+
+    // Sync credentials (appid, decoded syncUser and syncPassword, lastsync).
+    SyncCredentials syncCredentials() const;
+    // Stores user and password in protected form; false when protection failed
+    // (the old values stay).
+    [[nodiscard]] bool setSyncCredentials(const QString& user, const QString& password);
+
+    // Typed readers and setters.
+    QString hint() const; // empty when it does not decrypt
+    [[nodiscard]] bool setHint(const QString& hint);
+    int pwdErrs() const; // 0 when it does not decrypt or is not a number
+    [[nodiscard]] bool setPwdErrs(int maxFailed);
+    int autoLockTimeout() const;  // seconds; below 60 means no lock
+    int autoSyncInterval() const; // 0 = off
+    QString language() const;
+    QString passwordSymbols() const; // empty when the armor does not decode
+    [[nodiscard]] bool setPasswordSymbols(const QString& symbols);
+
+    // Replaces computeMachineKey() for this object (tests). Empty restores it.
+    void setMachineKeyOverride(const QByteArray& key);
+
+    // The settings file with an internal DTD subset, an entity declaration or an
+    // absurd size is refused before parsing.
+    static constexpr qint64 kMaxFileSize = 1024 * 1024;
+
+private:
+    QByteArray machineKey() const;
+    QString encryptValue(const QString& plain) const;
+    QString decryptValue(const QString& stored) const;
+    QString toStoredForm(const QString& key, const QString& plain) const;
+    bool applyDefaults(const QString& language);
+    int resetAfterLoadFailure();
+
+    std::unique_ptr<QSettings> m_store;
+    QByteArray m_dbkContent;
+    QByteArray m_masterKey;
+    QByteArray m_machineKeyOverride;
+    QString m_lastError;
+};
