@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <vector>
 
 #include "crypto/atomicfile.h"
 #include "crypto/cryptobytes.h"
@@ -14,7 +15,7 @@ namespace {
 class Scrub
 {
 public:
-    Scrub(std::initializer_list<QByteArray*> items) : m_items(items) {}
+    Scrub(std::initializer_list<QByteArray*> items) : m_items(items.begin(), items.end()) {}
     ~Scrub()
     {
         for (QByteArray* a : m_items)
@@ -22,7 +23,7 @@ public:
     }
 
 private:
-    std::initializer_list<QByteArray*> m_items;
+    std::vector<QByteArray*> m_items;
 };
 
 // master key = H((P(keySecret) XOR pkm) || (P(pkm) XOR keySecret)); check value = H(master key).
