@@ -1,0 +1,70 @@
+#pragma once
+// CSV export and import of cards, plain or encrypted (".csv.enc").
+
+#include <QByteArray>
+#include <QString>
+#include <QVector>
+
+#include <functional>
+
+class Card;
+
+// First 12 bytes of an encrypted file, and the marker that starts its plaintext.
+constexpr const char* kCsvFileMagic = "KIVOCARD CSV";
+constexpr const char* kCsvMagicLine = "KIVOCARD CSV Windows 1.0";
+constexpr const char* kCsvPlainMarker = "KVCSVOK:";
+
+constexpr qint64 kMinCsvFileSize = 32;
+constexpr qint64 kMaxCsvFileSize = 67108864;
+
+enum CsvExportResult {
+    CsvExportOk = 0,
+    CsvExportNoFileName = 1,
+    CsvExportNoCards = 2,
+    CsvExportFileExists = 3,
+    CsvExportBadHeader = 4,
+    CsvExportBadRow = 5,
+    CsvExportCannotOpen = 6,
+    CsvExportEncryptionFailed = 7,  // "Unsuccessful encryption"
+    CsvExportWriteFailed = 8,       // "Error writing file"
+};
+
+enum CsvImportResult {
+    CsvImportInternal = -1,
+    CsvImportOk = 0,
+    CsvImportNoInput = 1,      // empty file name or data folder
+    CsvImportNoKey = 2,        // empty key for an encrypted file
+    CsvImportCannotOpen = 3,
+    CsvImportBadSize = 4,      // under 32 bytes or over 64 MiB
+    CsvImportBadHeader = 5,
+    CsvImportBadCellCount = 6,
+    CsvImportBadCardCount = 7,
+    CsvImportWrongKey = 8,     // "Unsuccessful CSV decryption (wrong key?)"
+    CsvImportCardError = 100,  // + index of the card that cannot be parsed
+};
+
+// The CSV text of the cards (OTP cards left out); empty when none remain.
+QString cardsToCsv(const QVector<Card>& cards, int* exported = nullptr);
+
+// Writes the cards to fileName, encrypted with SHA-256(UTF-8 keyText) when encrypt is set.
+[[nodiscard]] int exportCsv(const QString& fileName, const QVector<Card>& cards, bool overwrite, bool encrypt,
+                            const QString& keyText, int& exported);
+
+// 0 read (encrypted = the file starts with kCsvFileMagic), 1 no output flag, 2 cannot open.
+[[nodiscard]] int isEncryptedCsv(const QString& fileName, bool* encrypted);
+
+// Parses CSV text into cards; 0, or 5/6/7/100+n as importCsv.
+[[nodiscard]] int cardsFromCsv(const QString& text, QVector<Card>& out);
+
+// Asked for an imported card whose description and category equal a stored card's. Return true
+// with a new description to try it, false to skip the card. Asked again while still a duplicate.
+using CsvDuplicateResolver = std::function<bool(const Card& incoming, QString& newDescription)>;
+
+// Reads fileName and saves its cards to dataFolder with storageKey, appending them to cards
+// (the stored cards, used for the duplicate rule). Without a resolver duplicates are skipped.
+[[nodiscard]] int importCsv(const QString& fileName, const QString& dataFolder, const QString& keyText,
+                            QVector<Card>& cards, bool encrypted, const QByteArray& storageKey, int& imported,
+                            const CsvDuplicateResolver& resolver = CsvDuplicateResolver());
+
+// "Card already exists" rule: same description and same category id.
+bool isDuplicateCard(const Card& card, const QVector<Card>& cards);
