@@ -18,6 +18,9 @@ QString preflightFilePath();
 int maxFailedAttempts();
 void setMaxFailedAttempts(int value);
 
+// Field 1's rule: the value when it is a number and 0 or 3..10, else 6.
+int maxFailedAttemptsFromField(const QString& field);
+
 // Program-facing forms: data folder and computeMachineKey().
 // Field 1; 6 when missing/unreadable/empty/not a number, or not 0 or 3..10.
 int readMaxFailedAttempts();

@@ -1,0 +1,169 @@
+#include "app/preflight.h"
+
+#include "app/datafolder.h"
+#include "crypto/atomicfile.h"
+#include "crypto/cryptobytes.h"
+#include "crypto/machinekey.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QStringList>
+
+namespace {
+
+// The file is tiny; anything far larger is not ours.
+constexpr qint64 kMaxPreflightSize = 4096;
+
+struct MaxState
+{
+    bool known = false;
+    int value = kDefaultMaxFailedAttempts;
+};
+
+MaxState& maxState()
+{
+    static MaxState state;
+    return state;
+}
+
+// The decrypted fields, or an empty list when the file is missing, does not decrypt
+// or holds fewer than 3 characters.
+QStringList readFields(const QString& path, const QByteArray& key)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly) || f.size() > kMaxPreflightSize)
+        return {};
+    QByteArray plain = decryptBytes(f.readAll(), key);
+    const int nul = plain.indexOf('\0');
+    const QString text = QString::fromUtf8(nul >= 0 ? plain.left(nul) : plain).simplified();
+    wipeBytes(plain);
+    if (text.size() < 3)
+        return {};
+    return text.split(QLatin1Char(','));
+}
+
+bool acceptedMaximum(int value)
+{
+    return value == 0 || (value >= 3 && value <= 10);
+}
+
+bool writeText(const QString& path, const QByteArray& key, const QString& text)
+{
+    const QByteArray cipher = encryptBytes(text.toUtf8(), key);
+    if (cipher.size() <= 2)
+        return false;
+    return writeFileAtomically(path, cipher);
+}
+
+// Runs f with the machine key and wipes the key afterwards.
+template <typename F>
+auto withMachineKey(F f)
+{
+    QByteArray key = computeMachineKey();
+    auto result = f(key);
+    wipeBytes(key);
+    return result;
+}
+
+} // namespace
+
+QString preflightFilePath()
+{
+    return dataFolderPath() + QLatin1String(kPreflightFileName);
+}
+
+int maxFailedAttempts()
+{
+    MaxState& s = maxState();
+    if (!s.known) {
+        s.value = readMaxFailedAttempts();
+        s.known = true;
+    }
+    return s.value;
+}
+
+void setMaxFailedAttempts(int value)
+{
+    maxState().value = value;
+    maxState().known = true;
+}
+
+int maxFailedAttemptsFromField(const QString& field)
+{
+    bool ok = false;
+    const int value = field.trimmed().toInt(&ok);
+    // A field that is not a number would otherwise read as 0, "never wipe".
+    if (!ok || !acceptedMaximum(value))
+        return kDefaultMaxFailedAttempts;
+    return value;
+}
+
+int readMaxFailedAttemptsFrom(const QString& path, const QByteArray& key)
+{
+    const QStringList fields = readFields(path, key);
+    return fields.isEmpty() ? kDefaultMaxFailedAttempts : maxFailedAttemptsFromField(fields.at(0));
+}
+
+int readFailedAttemptsFrom(const QString& path, const QByteArray& key)
+{
+    const QStringList fields = readFields(path, key);
+    if (fields.size() < 2 || fields.at(1).isEmpty())
+        return kDefaultFailedAttempts;
+    const int value = fields.at(1).toInt();
+    return value < 0 ? 0 : value;
+}
+
+QString readPreflightLanguageFrom(const QString& path, const QByteArray& key)
+{
+    const QStringList fields = readFields(path, key);
+    if (fields.size() >= 3 && !fields.at(2).isEmpty())
+        return fields.at(2);
+    const QString system = QLocale::system().name();
+    if (system == QLatin1String("it_IT") || system == QLatin1String("en_EN"))
+        return system;
+    return QStringLiteral("en_EN");
+}
+
+bool writePreflightTo(const QString& path, const QByteArray& key, int maxFailed, int failedAttempts)
+{
+    return writeText(path, key, QString::number(maxFailed) + QLatin1Char(',') + QString::number(failedAttempts));
+}
+
+bool writeSettingsPreflightTo(const QString& path, const QByteArray& key, const QString& pwderrs,
+                              const QString& language)
+{
+    return writeText(path, key, pwderrs + QLatin1String(",0,") + language);
+}
+
+int readMaxFailedAttempts()
+{
+    return withMachineKey([](const QByteArray& key) { return readMaxFailedAttemptsFrom(preflightFilePath(), key); });
+}
+
+int readFailedAttempts()
+{
+    return withMachineKey([](const QByteArray& key) { return readFailedAttemptsFrom(preflightFilePath(), key); });
+}
+
+QString readPreflightLanguage()
+{
+    return withMachineKey([](const QByteArray& key) { return readPreflightLanguageFrom(preflightFilePath(), key); });
+}
+
+bool writePreflight(int failedAttempts)
+{
+    const int maxFailed = maxFailedAttempts();
+    return withMachineKey(
+        [&](const QByteArray& key) { return writePreflightTo(preflightFilePath(), key, maxFailed, failedAttempts); });
+}
+
+bool writeSettingsPreflight(const QString& pwderrs, const QString& language)
+{
+    const bool ok = withMachineKey([&](const QByteArray& key) {
+        return writeSettingsPreflightTo(preflightFilePath(), key, pwderrs, language);
+    });
+    // What start-up will read back from this file on the next run.
+    if (ok)
+        setMaxFailedAttempts(maxFailedAttemptsFromField(pwderrs));
+    return ok;
+}

@@ -1,0 +1,372 @@
+#include "settings/settings.h"
+
+#include "app/datafolder.h"
+#include "app/preflight.h"
+#include "clipboard/armor.h"
+#include "crypto/atomicfile.h"
+#include "crypto/cryptobytes.h"
+#include "crypto/machinekey.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QUuid>
+
+namespace {
+
+const QString kAppId = QStringLiteral("appid");
+const QString kPwdErrs = QStringLiteral("pwderrs");
+const QString kHint = QStringLiteral("hint");
+const QString kLanguage = QStringLiteral("language");
+const QString kPwdSymbols = QStringLiteral("pwdsymbols");
+const QString kSyncUser = QStringLiteral("syncUser");
+const QString kSyncPassword = QStringLiteral("syncPassword");
+const QString kLastSync = QStringLiteral("lastsync");
+const QString kAutoLockTimeout = QStringLiteral("autolocktimeout");
+const QString kAutoSyncInterval = QStringLiteral("autosyncinterval");
+
+const QStringList& defaultList()
+{
+    // Same order as Settings::keys(); appid's entry is never used (made fresh).
+    static const QStringList list{
+        QStringLiteral("20000101000000"),
+        QStringLiteral("0"),
+        QStringLiteral("en"),
+        QStringLiteral("JC4sISVeKg===CSqw"),
+        QString(),
+        QString(),
+        QStringLiteral("20000101000000"),
+        QStringLiteral("0"),
+        QString(),
+        QStringLiteral("0"),
+        QStringLiteral("300"),
+        QString(),
+        QString(),
+        QString(),
+        QString(),
+    };
+    return list;
+}
+
+bool isEncryptedKey(const QString& key)
+{
+    return key == kHint || key == kPwdErrs;
+}
+
+bool isProtectedKey(const QString& key)
+{
+    return key.startsWith(QLatin1String("sync"));
+}
+
+// The settings file is outside input: only our own plain shape is parsed. A DOCTYPE
+// other than a bare name (internal subset, external id) or any entity declaration
+// is refused, so the parser never expands or fetches anything.
+bool looksSafeToParse(const QByteArray& data)
+{
+    if (data.contains('\0'))
+        return false;
+    const QString text = QString::fromUtf8(data);
+    if (text.contains(QLatin1String("<!ENTITY"), Qt::CaseInsensitive))
+        return false;
+    const int count = text.count(QLatin1String("<!DOCTYPE"), Qt::CaseInsensitive);
+    if (count == 0)
+        return true;
+    if (count > 1)
+        return false;
+    static const QRegularExpression bare(QStringLiteral("<!DOCTYPE\\s+[^\\s\\[\\]<>\"']+\\s*>"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return text.contains(bare);
+}
+
+} // namespace
+
+Settings::Settings(const QByteArray& dbkContent, const QByteArray& masterKey)
+    : m_store(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                          QString::fromLatin1(kOrganisationName),
+                                          QString::fromLatin1(kApplicationName)))
+    , m_dbkContent(dbkContent)
+    , m_masterKey(masterKey)
+{
+}
+
+Settings::~Settings()
+{
+    wipeBytes(m_dbkContent);
+    wipeBytes(m_masterKey);
+    wipeBytes(m_machineKeyOverride);
+}
+
+const QStringList& Settings::keys()
+{
+    static const QStringList list{
+        QStringLiteral("lastdriftcheck"), QStringLiteral("lasttimedrift"), kLanguage,
+        kPwdSymbols,                      kSyncPassword,                   kSyncUser,
+        kLastSync,                        kAutoSyncInterval,               kAppId,
+        kPwdErrs,                         kAutoLockTimeout,                kHint,
+        QStringLiteral("email"),          QStringLiteral("surname"),       QStringLiteral("name"),
+    };
+    return list;
+}
+
+QString Settings::defaultValue(const QString& key)
+{
+    if (key == kAppId)
+        return QString::fromLatin1(QUuid::createUuid().toString(QUuid::WithBraces).toUtf8().toBase64());
+    const int i = keys().indexOf(key);
+    if (i < 0 || i >= defaultList().size())
+        return QString();
+    return defaultList().at(i);
+}
+
+QString Settings::storedDefault(const QString& key) const
+{
+    return toStoredForm(key, defaultValue(key));
+}
+
+QString Settings::toStoredForm(const QString& key, const QString& plain) const
+{
+    if (isEncryptedKey(key))
+        return encryptValue(plain);
+    if (isProtectedKey(key))
+        return protectSyncValue(plain, m_dbkContent, m_masterKey);
+    return plain;
+}
+
+QString Settings::value(const QString& key) const
+{
+    return m_store->value(key).toString();
+}
+
+void Settings::setValue(const QString& key, const QString& value)
+{
+    m_store->setValue(key, value);
+}
+
+QString Settings::settingsFilePath() const
+{
+    return dataFolderPath() + QLatin1String(kSettingsFileName);
+}
+
+void Settings::setMachineKeyOverride(const QByteArray& key)
+{
+    wipeBytes(m_machineKeyOverride);
+    m_machineKeyOverride = key;
+}
+
+QByteArray Settings::machineKey() const
+{
+    return m_machineKeyOverride.isEmpty() ? computeMachineKey() : m_machineKeyOverride;
+}
+
+QString Settings::encryptValue(const QString& plain) const
+{
+    if (plain.isEmpty())
+        return QString();
+    QByteArray key = machineKey();
+    QByteArray utf8 = plain.toUtf8();
+    const QByteArray cipher = encryptBytes(utf8, key);
+    wipeBytes(utf8);
+    wipeBytes(key);
+    return QString::fromLatin1(cipher.toBase64());
+}
+
+QString Settings::decryptValue(const QString& stored) const
+{
+    if (stored.isEmpty() || !isValidBase64(stored))
+        return QString();
+    QByteArray key = machineKey();
+    QByteArray plain = decryptBytes(QByteArray::fromBase64(stored.toLatin1()), key);
+    wipeBytes(key);
+    const QString text = QString::fromUtf8(plain);
+    wipeBytes(plain);
+    return text;
+}
+
+bool Settings::applyDefaults(const QString& language)
+{
+    if (keys().size() != defaultList().size()) {
+        m_lastError = tr("Internal error: settings keys/values mismatch");
+        return false;
+    }
+    for (const QString& key : keys()) {
+        if (key == kLanguage && !language.isEmpty())
+            setValue(key, language);
+        else
+            setValue(key, storedDefault(key));
+    }
+    return true;
+}
+
+bool Settings::resetToDefaults(const QString& language)
+{
+    m_lastError.clear();
+    m_store->clear();
+    if (!applyDefaults(language))
+        return false;
+    return save() == Saved;
+}
+
+int Settings::resetAfterLoadFailure()
+{
+    if (resetToDefaults(QString()))
+        return DefaultsSaved;
+    const QString saveError = m_lastError;
+    if (!applyDefaults(QString()))
+        return DefaultsFailed;
+    m_lastError = saveError;
+    return NotSaved;
+}
+
+int Settings::load()
+{
+    m_lastError.clear();
+    QFile file(settingsFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return resetToDefaults(QString()) ? DefaultsSaved : NotSaved;
+
+    QDomDocument doc;
+    bool parsed = false;
+    if (file.size() <= kMaxFileSize) {
+        const QByteArray data = file.read(kMaxFileSize + 1);
+        parsed = data.size() <= kMaxFileSize && looksSafeToParse(data) && doc.setContent(data, false);
+    }
+    file.close();
+    if (!parsed || doc.documentElement().tagName() != QLatin1String("settings"))
+        return resetAfterLoadFailure();
+
+    const QDomElement root = doc.documentElement();
+    for (const QString& key : keys()) {
+        const QString text = root.elementsByTagName(key).item(0).toElement().text().simplified();
+        // A missing or empty value takes its default in stored form, as a reset
+        // would; a plain "0" under pwderrs would not decrypt and read as 6.
+        setValue(key, text.isEmpty() ? storedDefault(key) : text);
+    }
+    return save() == Saved ? Loaded : NotSaved;
+}
+
+int Settings::save()
+{
+    m_lastError.clear();
+    m_store->sync();
+
+    QDomImplementation impl;
+    const QDomDocumentType type = impl.createDocumentType(QStringLiteral("KVOSettings"), QString(), QString());
+    QDomDocument doc = impl.createDocument(QString(), QStringLiteral("settings"), type);
+    QDomElement root = doc.documentElement();
+    for (const QString& key : keys()) {
+        QDomElement e = doc.createElement(key);
+        e.appendChild(doc.createTextNode(value(key)));
+        root.appendChild(e);
+    }
+    const QByteArray data = doc.toString().toUtf8();
+
+    const QString path = settingsFilePath();
+    QString error;
+    if (!writeFileAtomically(path, data, &error)) {
+        m_lastError = error + tr(" Filename: ") + path;
+        return SettingsFileFailed;
+    }
+
+    const QString pwderrs = decryptValue(value(kPwdErrs));
+    QByteArray key = machineKey();
+    const bool written = writeSettingsPreflightTo(preflightFilePath(), key, pwderrs, value(kLanguage));
+    wipeBytes(key);
+    if (!written) {
+        m_lastError = tr("Unable to write pre-flight settings");
+        return PreflightFailed;
+    }
+    // A later wrong password must keep the limit just saved.
+    setMaxFailedAttempts(maxFailedAttemptsFromField(pwderrs));
+    return Saved;
+}
+
+QString Settings::loadResultMessage(int result)
+{
+    if (result == Loaded)
+        return QString();
+    if (result == DefaultsSaved)
+        return tr("No existing settings: defaults used");
+    return tr("Internal error reading settings: defaults used (but not saved)");
+}
+
+SyncCredentials Settings::syncCredentials() const
+{
+    SyncCredentials c;
+    c.appId = value(kAppId);
+    c.user = unprotectSyncValue(value(kSyncUser), m_dbkContent, m_masterKey);
+    c.password = unprotectSyncValue(value(kSyncPassword), m_dbkContent, m_masterKey);
+    c.lastSync = value(kLastSync);
+    return c;
+}
+
+bool Settings::setSyncCredentials(const QString& user, const QString& password)
+{
+    const QString u = protectSyncValue(user, m_dbkContent, m_masterKey);
+    const QString p = protectSyncValue(password, m_dbkContent, m_masterKey);
+    if ((u.isEmpty() && !user.isEmpty()) || (p.isEmpty() && !password.isEmpty()))
+        return false;
+    setValue(kSyncUser, u);
+    setValue(kSyncPassword, p);
+    return true;
+}
+
+QString Settings::hint() const
+{
+    return decryptValue(value(kHint));
+}
+
+bool Settings::setHint(const QString& hint)
+{
+    const QString stored = encryptValue(hint);
+    if (stored.isEmpty() && !hint.isEmpty())
+        return false;
+    setValue(kHint, stored);
+    return true;
+}
+
+int Settings::pwdErrs() const
+{
+    return decryptValue(value(kPwdErrs)).toInt();
+}
+
+bool Settings::setPwdErrs(int maxFailed)
+{
+    const QString stored = encryptValue(QString::number(maxFailed));
+    if (stored.isEmpty())
+        return false;
+    setValue(kPwdErrs, stored);
+    return true;
+}
+
+int Settings::autoLockTimeout() const
+{
+    return value(kAutoLockTimeout).toInt();
+}
+
+int Settings::autoSyncInterval() const
+{
+    return value(kAutoSyncInterval).toInt();
+}
+
+QString Settings::language() const
+{
+    return value(kLanguage);
+}
+
+QString Settings::passwordSymbols() const
+{
+    QByteArray bytes;
+    if (armorDecode(value(kPwdSymbols), bytes) != ArmorOk)
+        return QString();
+    return QString::fromUtf8(bytes);
+}
+
+bool Settings::setPasswordSymbols(const QString& symbols)
+{
+    const QString stored = armorEncode(symbols.toUtf8());
+    if (stored.isEmpty())
+        return false;
+    setValue(kPwdSymbols, stored);
+    return true;
+}
