@@ -1,0 +1,99 @@
+#include "otp/cardotp.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+
+#include "cards/card.h"
+#include "crypto/cryptobytes.h"
+#include "otp/hotp.h"
+#include "otp/timecheck.h"
+
+namespace {
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("MainWindow", text);
+}
+
+int fail(int code, const char* text, QString* message)
+{
+    if (message)
+        *message = text ? tr(text) : QString();
+    return code;
+}
+
+} // namespace
+
+bool timeCheckDue(const QDateTime& nowUtc, const QString& lastDriftCheck)
+{
+    QDateTime checked = QDateTime::fromString(lastDriftCheck, QStringLiteral("yyyyMMddHHmmss"));
+    if (!checked.isValid())
+        return false;
+    checked.setTimeSpec(Qt::UTC);
+    const qint64 days = nowUtc.toUTC().secsTo(checked) / 86400;
+    return qAbs(days) > 7;
+}
+
+QString cardSecretBase64(const Card& card)
+{
+    QByteArray bytes = QByteArray::fromHex(card.see().toLatin1());
+    const QString text = QString::fromLatin1(bytes.toBase64());
+    wipeBytes(bytes);
+    return text;
+}
+
+int computeCardOTP(Card* card, bool advance, const CardOtpContext& context, QString* password, QString* message)
+{
+    if (password)
+        password->clear();
+    if (!card)
+        return fail(CardOtpNullCard, "Internal error: NULL card", message);
+    if (!card->isOtp())
+        return fail(CardOtpNotOtpCard, "Internal error: not an OTP card", message);
+    if (card->oln() < 1 || card->oic() < 0)
+        return fail(CardOtpInvalidData, "Internal error: invalid OTP data", message);
+
+    const bool counterBased = card->opr() == QLatin1String("00");
+    QString secret = cardSecretBase64(*card);
+    QString result;
+    if (!counterBased) {
+        if (!context.store) {
+            secret.fill(QLatin1Char('\0'));
+            return fail(CardOtpInvalidData, "Internal error: invalid OTP data", message);
+        }
+        const QDateTime now = context.nowUtc.isValid() ? context.nowUtc : QDateTime::currentDateTimeUtc();
+        if (timeCheckDue(now, context.store->lastDriftCheck())) {
+            const bool checked = context.runTimeCheck && context.runTimeCheck();
+            if (!checked && !(context.confirmUnvalidatedTime && context.confirmUnvalidatedTime())) {
+                secret.fill(QLatin1Char('\0'));
+                return fail(CardOtpDeclined, nullptr, message);
+            }
+        }
+        // Read after the check so that a fresh measurement is the one used.
+        result = generateTOTPAt(card->oln(), secret, context.store->lastTimeDrift(), now.toSecsSinceEpoch());
+    } else {
+        result = generateHOTP(card->oln(), secret, card->oic());
+    }
+    secret.fill(QLatin1Char('\0'));
+    if (result.isEmpty())
+        return fail(CardOtpInvalidData, "Internal error: invalid OTP data", message);
+    if (counterBased && advance)
+        card->incrementOic();
+    if (password)
+        *password = result;
+    if (message)
+        message->clear();
+    return CardOtpOk;
+}
+
+QString unvalidatedTimeTitle()
+{
+    return tr("Warning! Unable to validate local time");
+}
+
+QString unvalidatedTimeText()
+{
+    return tr("More than 7 days passed since last working connection to online time server\n\n"
+              "Local time accuracy is not confirmed, which could potentially result in wrong time-based "
+              "passwords:\ngenerate anyway?");
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Passwords of OTP cards: the checks before generation, the 7-day clock rule
+// and the counter advance. The window shows the messages and asks the question.
+
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+class Card;
+class TimeDriftStore;
+
+enum CardOtpResult {
+    CardOtpOk = 0,
+    CardOtpNullCard = 1,
+    CardOtpNotOtpCard = 2,
+    CardOtpInvalidData = 3,
+    CardOtpDeclined = 4, // the user would not generate with an unconfirmed clock; no message
+};
+
+struct CardOtpContext {
+    // Holds lasttimedrift and lastdriftcheck; required for time-based cards.
+    const TimeDriftStore* store = nullptr;
+    // Runs the clock check once and reports success; unset counts as failure.
+    std::function<bool()> runTimeCheck;
+    // Asks unvalidatedTimeTitle()/unvalidatedTimeText() with Yes and No; unset counts as No.
+    std::function<bool()> confirmUnvalidatedTime;
+    // The present; the system clock when invalid.
+    QDateTime nowUtc;
+};
+
+// Whole days between now and the stored check time exceed 7. A check time that
+// is empty or cannot be parsed counts as 0 days.
+bool timeCheckDue(const QDateTime& nowUtc, const QString& lastDriftCheck);
+
+// The card's hexadecimal secret as Base64 text (empty when it holds no bytes).
+QString cardSecretBase64(const Card& card);
+
+// The next password of the card. On success *password is set and, for a
+// counter-based card with advance, the counter moves on by one. Otherwise
+// *message (if given) receives the text to show (empty for CardOtpDeclined)
+// and the card is unchanged.
+[[nodiscard]] int computeCardOTP(Card* card, bool advance, const CardOtpContext& context, QString* password,
+                                 QString* message);
+
+QString unvalidatedTimeTitle();
+QString unvalidatedTimeText();
