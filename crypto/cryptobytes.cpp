@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "crypto/ucrypto.h"
+#include "crypto/ucrypto_p.h"
 
 namespace {
 
@@ -52,22 +53,27 @@ QByteArray encryptBytes(const QByteArray& data, const QByteArray& key)
 {
     if (!sizeOk(data) || key.size() != static_cast<int>(UC_KEY_LEN))
         return QByteArray();
-    unsigned char* out = nullptr;
+    QByteArray out(data.size() + 32, Qt::Uninitialized);
     size_t n = 0;
-    if (uc_aes_encrypt(bytes(data), data.size(), bytes(key), key.size(), &out, &n) != UC_OK)
+    if (uc_envelope_encrypt_into(bytes(data), data.size(), bytes(key), reinterpret_cast<unsigned char*>(out.data()),
+                                 &n) != UC_OK)
         return QByteArray();
-    return adopt(out, n);
+    out.resize(static_cast<int>(n));
+    return out;
 }
 
 QByteArray decryptBytes(const QByteArray& data, const QByteArray& key)
 {
     if (!sizeOk(data) || key.size() != static_cast<int>(UC_KEY_LEN))
         return QByteArray();
-    unsigned char* out = nullptr;
+    QByteArray out(data.size() + 16, Qt::Uninitialized);
     size_t n = 0;
-    if (uc_aes_decrypt(bytes(data), data.size(), bytes(key), key.size(), &out, &n) != UC_OK)
+    if (uc_envelope_decrypt_into(bytes(data), data.size(), bytes(key), reinterpret_cast<unsigned char*>(out.data()),
+                                 &n) != UC_OK)
         return QByteArray();
-    return adopt(out, n);
+    // Shrinking in place keeps the buffer; nothing secret is left past the end (cleansed by the core).
+    out.resize(static_cast<int>(n));
+    return out;
 }
 
 QByteArray sha256Bytes(const QByteArray& data)

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "crypto/embeddedkey_p.h"
+#include "crypto/ucrypto_p.h"
 
 namespace {
 
@@ -40,32 +41,86 @@ void freeSecret(void* p, size_t n)
 
 const unsigned char kZeroIv[16] = {};
 
-// Runs AES-256-CBC over in into a fresh buffer; 2 on a padding failure.
-unsigned aesRun(bool encrypt, const unsigned char* in, size_t inLen, const unsigned char* key, unsigned char** out,
-                size_t* outLen)
+// CSPRNG output drawn in batches: one RAND_bytes call per call of the envelope
+// costs more than the cipher itself on card-sized buffers. Bytes handed out are
+// erased from the batch at once.
+bool randomBlock(unsigned char* dst, size_t n)
 {
+    struct Pool {
+        unsigned char bytes[4096];
+        size_t pos = sizeof bytes;
+        ~Pool() { OPENSSL_cleanse(bytes, sizeof bytes); }
+    };
+    thread_local Pool pool;
+    if (n > sizeof pool.bytes)
+        return RAND_bytes(dst, static_cast<int>(n)) == 1;
+    if (pool.pos + n > sizeof pool.bytes) {
+        if (RAND_bytes(pool.bytes, sizeof pool.bytes) != 1)
+            return false;
+        pool.pos = 0;
+    }
+    std::memcpy(dst, pool.bytes + pool.pos, n);
+    OPENSSL_cleanse(pool.bytes + pool.pos, n);
+    pool.pos += n;
+    return true;
+}
+
+} // namespace
+
+// Envelope cores writing into a buffer the caller provides, so the wrappers avoid
+// an extra allocation and copy per call.
+unsigned uc_envelope_encrypt_into(const unsigned char* in, size_t inLen, const unsigned char* key, unsigned char* out,
+                                  size_t* outLen)
+{
+    unsigned char first[16];
+    // The first block stands in for an IV; it comes from the OS CSPRNG.
+    if (!randomBlock(first, sizeof first))
+        return UC_LIB_FAILURE;
     CipherCtx ctx(EVP_CIPHER_CTX_new());
     if (!ctx)
         return UC_LIB_FAILURE;
-    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key, kZeroIv, encrypt ? 1 : 0) != 1)
+    int n0 = 0, n1 = 0, n2 = 0;
+    const bool ok = EVP_EncryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key, kZeroIv) == 1 &&
+                    EVP_EncryptUpdate(ctx.get(), out, &n0, first, sizeof first) == 1 &&
+                    EVP_EncryptUpdate(ctx.get(), out + n0, &n1, in, static_cast<int>(inLen)) == 1 &&
+                    EVP_EncryptFinal_ex(ctx.get(), out + n0 + n1, &n2) == 1;
+    OPENSSL_cleanse(first, sizeof first);
+    if (!ok)
         return UC_LIB_FAILURE;
-    const size_t cap = inLen + 16;
-    unsigned char* buf = allocOut(cap);
-    if (!buf)
-        return UC_NO_MEMORY;
-    int n1 = 0, n2 = 0;
-    if (EVP_CipherUpdate(ctx.get(), buf, &n1, in, static_cast<int>(inLen)) != 1) {
-        freeSecret(buf, cap);
-        return UC_LIB_FAILURE;
-    }
-    if (EVP_CipherFinal_ex(ctx.get(), buf + n1, &n2) != 1) {
-        freeSecret(buf, cap);
-        return encrypt ? UC_LIB_FAILURE : UC_CHECK_FAILED;
-    }
-    *out = buf;
-    *outLen = static_cast<size_t>(n1) + static_cast<size_t>(n2);
+    *outLen = static_cast<size_t>(n0) + static_cast<size_t>(n1) + static_cast<size_t>(n2);
     return UC_OK;
 }
+
+unsigned uc_envelope_decrypt_into(const unsigned char* in, size_t inLen, const unsigned char* key, unsigned char* out,
+                                  size_t* outLen)
+{
+    if (inLen % 16 != 0 || inLen < 16)
+        return UC_CHECK_FAILED;
+    CipherCtx ctx(EVP_CIPHER_CTX_new());
+    if (!ctx)
+        return UC_LIB_FAILURE;
+    if (EVP_DecryptInit_ex(ctx.get(), EVP_aes_256_cbc(), nullptr, key, kZeroIv) != 1)
+        return UC_LIB_FAILURE;
+    int n1 = 0, n2 = 0;
+    if (EVP_DecryptUpdate(ctx.get(), out, &n1, in, static_cast<int>(inLen)) != 1)
+        return UC_LIB_FAILURE;
+    if (EVP_DecryptFinal_ex(ctx.get(), out + n1, &n2) != 1) {
+        OPENSSL_cleanse(out, inLen);
+        return UC_CHECK_FAILED;
+    }
+    const size_t total = static_cast<size_t>(n1) + static_cast<size_t>(n2);
+    if (total < 16) {
+        OPENSSL_cleanse(out, inLen);
+        return UC_CHECK_FAILED;
+    }
+    // Drop the random first block.
+    std::memmove(out, out + 16, total - 16);
+    OPENSSL_cleanse(out + total - 16, 16);
+    *outLen = total - 16;
+    return UC_OK;
+}
+
+namespace {
 
 int base64Value(char c)
 {
@@ -104,20 +159,19 @@ unsigned uc_aes_encrypt(const unsigned char* in, size_t inLen, const unsigned ch
     *outLen = 0;
     if (inLen > UC_MAX_LEN || keyLen != UC_KEY_LEN)
         return UC_RANGE;
-
-    const size_t plainLen = 16 + inLen;
-    unsigned char* plain = allocOut(plainLen);
-    if (!plain)
+    const size_t cap = inLen + 32;
+    unsigned char* buf = allocOut(cap);
+    if (!buf)
         return UC_NO_MEMORY;
-    // The first block stands in for an IV; it comes from the OS CSPRNG.
-    if (RAND_bytes(plain, 16) != 1) {
-        freeSecret(plain, plainLen);
-        return UC_LIB_FAILURE;
+    size_t n = 0;
+    const unsigned rc = uc_envelope_encrypt_into(in, inLen, key, buf, &n);
+    if (rc != UC_OK) {
+        std::free(buf);
+        return rc;
     }
-    std::memcpy(plain + 16, in, inLen);
-    const unsigned rc = aesRun(true, plain, plainLen, key, out, outLen);
-    freeSecret(plain, plainLen);
-    return rc;
+    *out = buf;
+    *outLen = n;
+    return UC_OK;
 }
 
 unsigned uc_aes_decrypt(const unsigned char* in, size_t inLen, const unsigned char* key, size_t keyLen,
@@ -129,27 +183,16 @@ unsigned uc_aes_decrypt(const unsigned char* in, size_t inLen, const unsigned ch
     *outLen = 0;
     if (inLen > UC_MAX_LEN || keyLen != UC_KEY_LEN)
         return UC_RANGE;
-    if (inLen % 16 != 0)
-        return UC_CHECK_FAILED;
-
-    unsigned char* plain = nullptr;
-    size_t plainLen = 0;
-    const unsigned rc = aesRun(false, in, inLen, key, &plain, &plainLen);
-    if (rc != UC_OK)
-        return rc;
-    if (plainLen < 16) {
-        freeSecret(plain, inLen + 16);
-        return UC_CHECK_FAILED;
-    }
-    const size_t n = plainLen - 16;
-    unsigned char* result = allocOut(n);
-    if (!result) {
-        freeSecret(plain, inLen + 16);
+    unsigned char* buf = allocOut(inLen + 16);
+    if (!buf)
         return UC_NO_MEMORY;
+    size_t n = 0;
+    const unsigned rc = uc_envelope_decrypt_into(in, inLen, key, buf, &n);
+    if (rc != UC_OK) {
+        std::free(buf);
+        return rc;
     }
-    std::memcpy(result, plain + 16, n);
-    freeSecret(plain, inLen + 16);
-    *out = result;
+    *out = buf;
     *outLen = n;
     return UC_OK;
 }
