@@ -44,9 +44,10 @@ int armorDecode(const QString& text, QByteArray& out)
     const int nul = t.indexOf(QChar(0));
     if (nul >= 0)
         t.truncate(nul);
-    t = t.simplified();
+    // Line breaks go first, so a body broken into lines joins up again.
     t.remove(QLatin1Char('\r'));
     t.remove(QLatin1Char('\n'));
+    t = t.simplified();
 
     const int sep = t.lastIndexOf(QLatin1Char('='));
     if (sep < 1)

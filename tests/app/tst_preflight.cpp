@@ -1,0 +1,243 @@
+#include "app/datafolder.h"
+#include "app/preflight.h"
+#include "crypto/cryptobytes.h"
+#include "crypto/machinekey.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+QByteArray testKey(char fill)
+{
+    return sha256Bytes(QByteArray(8, fill));
+}
+
+bool writeRaw(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class TestPreflight : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    // Runs first: the process-wide maximum is still unset here.
+    void unsetMaximumIsReadFromFile();
+    void readers_data();
+    void readers();
+    void readersOnMissingFile();
+    void languageFallsBackWithoutThirdField();
+    void writtenFileRoundTrips_data();
+    void writtenFileRoundTrips();
+    void settingsWriterFormat();
+    void writePreflightKeepsMaximum();
+    void settingsSaveMakesNewMaximumCurrent();
+    void otherMachineReadsDefaults();
+    void failedWriteLeavesOldFile();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+void TestPreflight::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dir.isValid());
+    setDataFolderOverride(m_dir.path());
+    m_path = m_dir.filePath(QStringLiteral("kvopset"));
+    QCOMPARE(preflightFilePath(), m_path);
+}
+
+void TestPreflight::init()
+{
+    QFile::remove(m_path);
+}
+
+void TestPreflight::unsetMaximumIsReadFromFile()
+{
+    const QByteArray key = computeMachineKey();
+    QVERIFY(writePreflightTo(m_path, key, 4, 1));
+    QCOMPARE(maxFailedAttempts(), 4);
+    QVERIFY(writePreflight(2));
+    QCOMPARE(readMaxFailedAttempts(), 4);
+    QCOMPARE(readFailedAttempts(), 2);
+}
+
+void TestPreflight::readers_data()
+{
+    QTest::addColumn<QByteArray>("plain");
+    QTest::addColumn<int>("maxFailed");
+    QTest::addColumn<int>("failed");
+    QTest::addColumn<QString>("language");
+
+    // "" as language: the field is absent and the locale fallback applies.
+    QTest::newRow("zero stays zero") << QByteArray("0,0,en") << 0 << 0 << "en";
+    QTest::newRow("three, lowest limit") << QByteArray("3,2") << 3 << 2 << "";
+    QTest::newRow("ten, highest limit") << QByteArray("10,9,it_IT") << 10 << 9 << "it_IT";
+    QTest::newRow("one is refused") << QByteArray("1,0") << 6 << 0 << "";
+    QTest::newRow("two is refused") << QByteArray("2,1") << 6 << 1 << "";
+    QTest::newRow("eleven is refused") << QByteArray("11,4") << 6 << 4 << "";
+    QTest::newRow("negative maximum") << QByteArray("-3,1") << 6 << 1 << "";
+    QTest::newRow("negative count becomes 0") << QByteArray("5,-3") << 5 << 0 << "";
+    QTest::newRow("not a number") << QByteArray("x,2") << 6 << 2 << "";
+    QTest::newRow("empty fields") << QByteArray(",,en_EN") << 6 << 0 << "en_EN";
+    QTest::newRow("one field only") << QByteArray("100") << 6 << 0 << "";
+    QTest::newRow("shorter than 3 characters") << QByteArray("5,") << 6 << 0 << "";
+    QTest::newRow("white space simplified") << QByteArray("  4 ,\n 1  ") << 4 << 1 << "";
+    QTest::newRow("cut at NUL") << QByteArray("4,1\0,it_IT", 10) << 4 << 1 << "";
+    QTest::newRow("empty language field") << QByteArray("7,2,") << 7 << 2 << "";
+}
+
+void TestPreflight::readers()
+{
+    QFETCH(QByteArray, plain);
+    QFETCH(int, maxFailed);
+    QFETCH(int, failed);
+    QFETCH(QString, language);
+
+    const QByteArray key = testKey('a');
+    QVERIFY(writeRaw(m_path, encryptBytes(plain, key)));
+    QCOMPARE(readMaxFailedAttemptsFrom(m_path, key), maxFailed);
+    QCOMPARE(readFailedAttemptsFrom(m_path, key), failed);
+    const QString lang = readPreflightLanguageFrom(m_path, key);
+    if (language.isEmpty())
+        QVERIFY2(lang == QLatin1String("en_EN") || lang == QLatin1String("it_IT"), qPrintable(lang));
+    else
+        QCOMPARE(lang, language);
+}
+
+void TestPreflight::readersOnMissingFile()
+{
+    QVERIFY(!QFile::exists(m_path));
+    QCOMPARE(readMaxFailedAttempts(), 6);
+    QCOMPARE(readFailedAttempts(), 0);
+    QCOMPARE(readMaxFailedAttemptsFrom(m_path, testKey('a')), 6);
+    QCOMPARE(readFailedAttemptsFrom(m_path, testKey('a')), 0);
+}
+
+void TestPreflight::languageFallsBackWithoutThirdField()
+{
+    const QString expected = QLocale::system().name() == QLatin1String("it_IT") ? QStringLiteral("it_IT")
+                                                                                 : QStringLiteral("en_EN");
+    QCOMPARE(readPreflightLanguage(), expected);
+    QVERIFY(writePreflightTo(m_path, computeMachineKey(), 5, 0));
+    QCOMPARE(readPreflightLanguage(), expected);
+}
+
+void TestPreflight::writtenFileRoundTrips_data()
+{
+    QTest::addColumn<int>("maxFailed");
+    QTest::addColumn<int>("failed");
+    QTest::addColumn<int>("readMax");
+    QTest::addColumn<int>("readFailed");
+    QTest::newRow("never wipe") << 0 << 0 << 0 << 0;
+    QTest::newRow("limit 3, two wrong") << 3 << 2 << 3 << 2;
+    QTest::newRow("count beyond limit") << 5 << 12 << 5 << 12;
+    QTest::newRow("limit out of range") << 2 << 1 << 6 << 1;
+    QTest::newRow("negative count") << 4 << -1 << 4 << 0;
+}
+
+void TestPreflight::writtenFileRoundTrips()
+{
+    QFETCH(int, maxFailed);
+    QFETCH(int, failed);
+    QFETCH(int, readMax);
+    QFETCH(int, readFailed);
+    const QByteArray key = testKey('b');
+    QVERIFY(writePreflightTo(m_path, key, maxFailed, failed));
+    // Raw envelope, not Base64.
+    QFile f(m_path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(decryptBytes(f.readAll(), key), (QString::number(maxFailed) + "," + QString::number(failed)).toUtf8());
+    QCOMPARE(readMaxFailedAttemptsFrom(m_path, key), readMax);
+    QCOMPARE(readFailedAttemptsFrom(m_path, key), readFailed);
+}
+
+void TestPreflight::settingsWriterFormat()
+{
+    const QByteArray key = testKey('c');
+    QVERIFY(writeSettingsPreflightTo(m_path, key, QStringLiteral("8"), QStringLiteral("it_IT")));
+    QFile f(m_path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(decryptBytes(f.readAll(), key), QByteArray("8,0,it_IT"));
+    QCOMPARE(readPreflightLanguageFrom(m_path, key), QStringLiteral("it_IT"));
+
+    // An undecryptable pwderrs arrives here as empty text: the limit reads as 6.
+    QVERIFY(writeSettingsPreflightTo(m_path, key, QString(), QStringLiteral("en")));
+    QCOMPARE(readMaxFailedAttemptsFrom(m_path, key), 6);
+    QCOMPARE(readFailedAttemptsFrom(m_path, key), 0);
+    QCOMPARE(readPreflightLanguageFrom(m_path, key), QStringLiteral("en"));
+}
+
+void TestPreflight::writePreflightKeepsMaximum()
+{
+    setMaxFailedAttempts(7);
+    QVERIFY(writePreflight(3));
+    QCOMPARE(readMaxFailedAttempts(), 7);
+    QCOMPARE(readFailedAttempts(), 3);
+    QVERIFY(writePreflight(0));
+    QCOMPARE(readMaxFailedAttempts(), 7);
+    QCOMPARE(readFailedAttempts(), 0);
+
+    setMaxFailedAttempts(0);
+    QVERIFY(writePreflight(9));
+    QCOMPARE(readMaxFailedAttempts(), 0);
+    QCOMPARE(readFailedAttempts(), 9);
+}
+
+void TestPreflight::settingsSaveMakesNewMaximumCurrent()
+{
+    setMaxFailedAttempts(7);
+    QVERIFY(writeSettingsPreflight(QStringLiteral("4"), QStringLiteral("en")));
+    QCOMPARE(maxFailedAttempts(), 4);
+    // A wrong password after the save keeps the limit just saved.
+    QVERIFY(writePreflight(1));
+    QCOMPARE(readMaxFailedAttempts(), 4);
+    QCOMPARE(readFailedAttempts(), 1);
+
+    QVERIFY(writeSettingsPreflight(QStringLiteral("2"), QStringLiteral("en")));
+    QCOMPARE(maxFailedAttempts(), 6);
+}
+
+void TestPreflight::otherMachineReadsDefaults()
+{
+    // Written on one computer, read on another.
+    QVERIFY(writeSettingsPreflightTo(m_path, machineKeyForAddress(QStringLiteral("00:11:22:33:44:55")),
+                                     QStringLiteral("0"), QStringLiteral("it_IT")));
+    const QByteArray here = machineKeyForAddress(QStringLiteral("66:77:88:99:AA:BB"));
+    QCOMPARE(readMaxFailedAttemptsFrom(m_path, here), 6);
+    QCOMPARE(readFailedAttemptsFrom(m_path, here), 0);
+    QVERIFY(readPreflightLanguageFrom(m_path, here) != QLatin1String("it_IT"));
+
+    // Not an envelope at all.
+    QVERIFY(writeRaw(m_path, QByteArray("0,0,it_IT")));
+    QCOMPARE(readMaxFailedAttemptsFrom(m_path, here), 6);
+    QCOMPARE(readFailedAttemptsFrom(m_path, here), 0);
+}
+
+void TestPreflight::failedWriteLeavesOldFile()
+{
+    const QByteArray key = testKey('d');
+    QVERIFY(writePreflightTo(m_path, key, 5, 2));
+    const QString missing = m_dir.filePath(QStringLiteral("no/such/folder/kvopset"));
+    QVERIFY(!writePreflightTo(missing, key, 3, 1));
+    QVERIFY(!QFile::exists(missing));
+    // A key the envelope refuses writes nothing.
+    QVERIFY(!writePreflightTo(m_path, QByteArray(5, 'k'), 3, 1));
+    QCOMPARE(readMaxFailedAttemptsFrom(m_path, key), 5);
+    QCOMPARE(readFailedAttemptsFrom(m_path, key), 2);
+}
+
+QTEST_GUILESS_MAIN(TestPreflight)
+#include "tst_preflight.moc"
