@@ -1,0 +1,248 @@
+#include "cards/cardcsv.h"
+
+#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+
+#include "cards/card.h"
+#include "cards/cardstore.h"
+#include "crypto/atomicfile.h"
+#include "crypto/cryptobytes.h"
+
+namespace {
+
+QString quoted(const QString& cell)
+{
+    return QLatin1Char('"') + cell + QStringLiteral("\",");
+}
+
+const QLatin1String kRowEnd("\n\r");
+
+QString stripCell(const QString& cell)
+{
+    QString s = cell.trimmed();
+    return s.remove(QLatin1Char('"'));
+}
+
+} // namespace
+
+QString cardsToCsv(const QVector<Card>& cards, int* exported)
+{
+    if (exported)
+        *exported = 0;
+    int maxFields = 0;
+    int count = 0;
+    for (const Card& c : cards) {
+        if (c.isOtp())
+            continue;
+        maxFields = qMax(maxFields, c.fieldCount());
+        ++count;
+    }
+    if (count == 0)
+        return QString();
+    // At least one field triple: the importer refuses a header without one.
+    maxFields = qMax(maxFields, 1);
+
+    QString text = QStringLiteral("\"CardDescription\",\"CardType\",\"IconType\",\"Tags\",");
+    for (int i = 0; i < maxFields; ++i) {
+        const QString n = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        text += quoted(QStringLiteral("FieldType-") + n) + quoted(QStringLiteral("FieldDesc-") + n)
+                + quoted(QStringLiteral("FieldContent-") + n);
+    }
+    text += kRowEnd;
+
+    int written = 0;
+    for (const Card& c : cards) {
+        if (c.isOtp())
+            continue;
+        QString row = quoted(escapeDescription(c.description())) + quoted(QString::number(c.categoryId()))
+                      + quoted(escapeLabel(c.iconName())) + quoted(escapeTags(c.tags()));
+        for (const CardField& f : c.fields())
+            row += quoted(escapeLabel(f.internalLabel())) + quoted(f.escapedLabel()) + quoted(f.escapedContent());
+        for (int i = c.fieldCount(); i < maxFields; ++i)
+            row += QStringLiteral("\"\",\"\",\"\",");
+        if (++written == count)
+            row.chop(1);
+        text += row + kRowEnd;
+    }
+    if (exported)
+        *exported = written;
+    return text;
+}
+
+int exportCsv(const QString& fileName, const QVector<Card>& cards, bool overwrite, bool encrypt,
+              const QString& keyText, int& exported)
+{
+    exported = 0;
+    if (fileName.isEmpty())
+        return CsvExportNoFileName;
+    if (cards.isEmpty())
+        return CsvExportNoCards;
+    if (!overwrite && QFileInfo::exists(fileName))
+        return CsvExportFileExists;
+    int count = 0;
+    QString text = cardsToCsv(cards, &count);
+    if (text.isEmpty())
+        return CsvExportNoCards;
+
+    QByteArray out;
+    QByteArray plain = text.toUtf8();
+    text.fill(QLatin1Char(' '));
+    if (encrypt) {
+        QByteArray keyUtf8 = keyText.toUtf8();
+        QByteArray key = sha256Bytes(keyUtf8);
+        wipeBytes(keyUtf8);
+        plain.prepend(kCsvPlainMarker);
+        const QByteArray cipher = encryptBytes(plain, key);
+        wipeBytes(key);
+        wipeBytes(plain);
+        if (cipher.isEmpty())
+            return CsvExportEncryptionFailed;
+        out = QByteArray(kCsvMagicLine) + '\0' + cipher;
+    } else {
+        out = plain;
+        wipeBytes(plain);
+    }
+    QString why;
+    const bool ok = writeFileAtomically(fileName, out, &why);
+    wipeBytes(out);
+    if (!ok)
+        return QFileInfo(fileName).absoluteDir().exists() ? CsvExportWriteFailed : CsvExportCannotOpen;
+    exported = count;
+    return CsvExportOk;
+}
+
+int isEncryptedCsv(const QString& fileName, bool* encrypted)
+{
+    if (!encrypted)
+        return 1;
+    *encrypted = false;
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return 2;
+    const QByteArray head = f.read(12);
+    *encrypted = head == QByteArray(kCsvFileMagic);
+    return 0;
+}
+
+int cardsFromCsv(const QString& csv, QVector<Card>& out)
+{
+    QString text = csv;
+    text.remove(QLatin1Char('\r'));
+    text.replace(QLatin1String(",\n"), QLatin1String(","));
+    text.replace(QLatin1String("\"\n"), QLatin1String("\","));
+    text.replace(QLatin1Char('\n'), QLatin1Char(','));
+
+    if (text.size() < 10)
+        return CsvImportBadHeader;
+    if (text.endsWith(QLatin1Char(',')))
+        text.chop(1);
+    const QStringList cells = text.split(QLatin1Char(','));
+    if (cells.size() <= 6)
+        return CsvImportBadHeader;
+    static const char* const kFixed[] = {"CardDescription", "CardType", "IconType", "Tags"};
+    for (int i = 0; i < 4; ++i) {
+        if (!stripCell(cells.at(i)).contains(QLatin1String(kFixed[i])))
+            return CsvImportBadHeader;
+    }
+    int triples = 0;
+    for (int i = 4; i + 2 < cells.size(); i += 3) {
+        if (!stripCell(cells.at(i)).contains(QLatin1String("FieldType-"))
+            || !stripCell(cells.at(i + 1)).contains(QLatin1String("FieldDesc-"))
+            || !stripCell(cells.at(i + 2)).contains(QLatin1String("FieldContent-")))
+            break;
+        ++triples;
+    }
+    if (triples == 0)
+        return CsvImportBadHeader;
+    const int columns = 4 + 3 * triples;
+    const int body = cells.size() - columns;
+    if (body % columns != 0)
+        return CsvImportBadCellCount;
+    const int expected = body / columns;
+
+    int found = 0;
+    for (int row = 0; row < expected; ++row) {
+        const QStringList rowCells = cells.mid(columns + row * columns, columns);
+        Card card;
+        if (!cardFromCsvCells(rowCells, card))
+            return CsvImportCardError + row;
+        out.append(card);
+        ++found;
+    }
+    if (found != expected)
+        return CsvImportBadCardCount;
+    return CsvImportOk;
+}
+
+bool isDuplicateCard(const Card& card, const QVector<Card>& cards)
+{
+    for (const Card& c : cards) {
+        if (c.description() == card.description() && c.categoryId() == card.categoryId())
+            return true;
+    }
+    return false;
+}
+
+int importCsv(const QString& fileName, const QString& dataFolder, const QString& keyText, QVector<Card>& cards,
+              bool encrypted, const QByteArray& storageKey, int& imported, const CsvDuplicateResolver& resolver)
+{
+    imported = 0;
+    if (fileName.isEmpty() || dataFolder.isEmpty())
+        return CsvImportNoInput;
+    if (encrypted && keyText.isEmpty())
+        return CsvImportNoKey;
+    if (storageKey.isEmpty())
+        return CsvImportInternal;
+    QFile f(fileName);
+    if (!f.open(QIODevice::ReadOnly))
+        return CsvImportCannotOpen;
+    const qint64 size = f.size();
+    if (size < kMinCsvFileSize || size > kMaxCsvFileSize)
+        return CsvImportBadSize;
+    QByteArray data = f.readAll();
+    f.close();
+    if (data.size() < kMinCsvFileSize)
+        return CsvImportBadSize;
+
+    if (encrypted) {
+        const int nul = data.indexOf('\0');
+        QByteArray keyUtf8 = keyText.toUtf8();
+        QByteArray key = sha256Bytes(keyUtf8);
+        wipeBytes(keyUtf8);
+        QByteArray plain = nul < 0 ? QByteArray() : decryptBytes(data.mid(nul + 1), key);
+        wipeBytes(key);
+        const QByteArray marker(kCsvPlainMarker);
+        if (plain.isEmpty() || !plain.startsWith(marker)) {
+            wipeBytes(plain);
+            return CsvImportWrongKey;
+        }
+        wipeBytes(data);
+        data = plain.mid(marker.size());
+        wipeBytes(plain);
+    }
+
+    QVector<Card> incoming;
+    const int rc = cardsFromCsv(QString::fromUtf8(data), incoming);
+    wipeBytes(data);
+    if (rc != CsvImportOk)
+        return rc;
+
+    for (Card& card : incoming) {
+        while (isDuplicateCard(card, cards)) {
+            QString name = card.description();
+            if (!resolver || !resolver(card, name)) {
+                name.clear();
+                break;
+            }
+            card.setDescription(name.left(Card::kMaxDescriptionLength));
+        }
+        if (isDuplicateCard(card, cards))
+            continue;
+        if (saveCard(card, dataFolder, storageKey, false, false, false, false) != 0)
+            continue;
+        cards.append(card);
+        ++imported;
+    }
+    return CsvImportOk;
+}

@@ -1,0 +1,218 @@
+#include "cards/cardstore.h"
+
+#include <QCoreApplication>
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "cards/card.h"
+#include "cards/cardxml.h"
+#include "crypto/atomicfile.h"
+#include "crypto/cryptobytes.h"
+
+namespace {
+
+QDateTime nowUtc(const CardClock& clock)
+{
+    return clock ? clock().toUTC() : QDateTime::currentDateTimeUtc();
+}
+
+// Ids become file names; one from outside (sync) must not reach another folder.
+bool isSafeId(const QString& id)
+{
+    return !id.isEmpty() && !id.contains(QLatin1Char('/')) && !id.contains(QLatin1Char('\\'))
+           && !id.contains(QChar(0));
+}
+
+// Decrypted bytes up to the first zero byte, as text; the plaintext is wiped.
+QString plainText(QByteArray& plain)
+{
+    const int zero = plain.indexOf('\0');
+    const QString text = QString::fromUtf8(plain.constData(), zero < 0 ? plain.size() : zero);
+    wipeBytes(plain);
+    return text;
+}
+
+} // namespace
+
+QString cardIdFromFileName(const QString& name)
+{
+    const QString base = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
+    if (!base.endsWith(QLatin1String(".crd"), Qt::CaseInsensitive)
+        || base.startsWith(QLatin1String("d_"), Qt::CaseInsensitive))
+        return QString();
+    const int cut = base.indexOf(QLatin1String(".crd"));
+    return cut < 0 ? base : base.left(cut);
+}
+
+QString cardFilePath(const QString& folder, const QString& id)
+{
+    QString path = folder;
+    if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path + id + QStringLiteral(".crd");
+}
+
+bool cardFileExists(const Card& card, const QString& folder)
+{
+    return isSafeId(card.id()) && QFileInfo::exists(cardFilePath(folder, card.id()));
+}
+
+int saveCard(Card& card, const QString& folder, const QByteArray& key, bool isUpdate, bool keepDate, bool keepStatus,
+             bool keepId, QString* error, const CardClock& clock)
+{
+    if (!keepId && !isUpdate) {
+        card.renewId();
+        while (cardFileExists(card, folder))
+            card.renewId();
+    }
+    if (!isSafeId(card.id())) {
+        if (error)
+            *error = QCoreApplication::translate("CardStore", "Invalid card id") + QStringLiteral(" Filename: ")
+                     + cardFilePath(folder, card.id());
+        return 1;
+    }
+    card.repairNotes();
+    const QString path = cardFilePath(folder, card.id());
+
+    if (isUpdate) {
+        Card stored;
+        if (loadCard(stored, path, key) == CardLoadOk && card.sameStoredContent(stored))
+            return 0;
+    }
+
+    Card next = card;
+    if (!keepDate) {
+        const QDateTime now = nowUtc(clock);
+        const QDateTime previous = card.lastUpdate();
+        QDateTime t = previous.isValid() ? previous.toUTC().addSecs(1) : now;
+        if (now > t)
+            t = now;
+        // Whole seconds: the file keeps no more, and the next update compares with what it keeps.
+        t = t.addMSecs(-t.time().msec());
+        if (previous.isValid() && t <= previous.toUTC())
+            t = previous.toUTC().addSecs(1);
+        next.setLastUpdate(t);
+    }
+    if (!keepStatus) {
+        const QChar s = next.syncStatus();
+        if (!isUpdate)
+            next.setSyncStatusRaw(QLatin1Char('N'));
+        else if (s.toUpper() != QLatin1Char('N') && !s.isSpace() && !s.isNull())
+            next.setSyncStatusRaw(QLatin1Char('C'));
+    }
+
+    QString xml;
+    if (cardToXml(next, &xml) != CardXmlOk)
+        return 1;
+    QByteArray plain = xml.toUtf8();
+    const QByteArray encrypted = encryptBytes(plain, key);
+    wipeBytes(plain);
+    if (encrypted.isEmpty()) {
+        if (error)
+            *error = QCoreApplication::translate("CardStore", "Encryption failed") + QStringLiteral(" Filename: ") + path;
+        return 1;
+    }
+    QString why;
+    if (!writeFileAtomically(path, encrypted, &why)) {
+        if (error)
+            *error = why + QStringLiteral(" Filename: ") + path;
+        return 1;
+    }
+    card = next;
+    return 0;
+}
+
+int loadCard(Card& card, const QString& path, const QByteArray& key)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return CardLoadCannotOpen;
+    const qint64 size = f.size();
+    if (size < kMinCardFileSize || size > kMaxCardFileSize)
+        return CardLoadCannotOpen;
+    const QByteArray data = f.readAll();
+    if (data.size() < kMinCardFileSize)
+        return CardLoadTooShort;
+    QByteArray plain = decryptBytes(data, key);
+    if (plain.size() < 32) {
+        wipeBytes(plain);
+        return CardLoadBadPlain;
+    }
+    const QString text = plainText(plain);
+    const int rc = cardFromXml(card, text, cardIdFromFileName(path));
+    if (rc == CardXmlOk)
+        card.repairNotes();
+    return rc;
+}
+
+int loadCardById(Card& card, const QString& id, const QString& folder, const QByteArray& key)
+{
+    card = Card();
+    card.setId(id);
+    if (!isSafeId(id))
+        return CardLoadCannotOpen;
+    return loadCard(card, cardFilePath(folder, id), key);
+}
+
+int cardFromEncryptedBlob(Card& card, const QByteArray& blob, const QByteArray& key)
+{
+    if (blob.size() > kMaxCardFileSize)
+        return CardLoadCannotOpen;
+    QByteArray plain = decryptBytes(blob, key);
+    if (plain.isEmpty())
+        return CardLoadBadPlain;
+    const QString text = plainText(plain);
+    return cardFromXml(card, text, QString());
+}
+
+bool deleteCard(Card& card, const QString& folder, const QByteArray& key, bool hard, const CardClock& clock)
+{
+    if (!isSafeId(card.id()))
+        return false;
+    const QString path = cardFilePath(folder, card.id());
+    if (hard || (card.isOtp() && !card.bke()))
+        return QFile::remove(path) || !QFileInfo::exists(path);
+    card.setSyncStatusRaw(QLatin1Char('D'));
+    if (!QFileInfo::exists(path))
+        return true;
+    return saveCard(card, folder, key, true, false, true, true, nullptr, clock) == 0;
+}
+
+int cleanCardFolder(const QString& folder)
+{
+    QDir dir(folder);
+    int removed = 0;
+    const QStringList names =
+        dir.entryList({QStringLiteral("*.crd"), QStringLiteral("*.CRD")}, QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        if (name.startsWith(QLatin1String("d_")) && dir.remove(name))
+            ++removed;
+    }
+    return removed;
+}
+
+int loadCardsFromStorage(const QString& folder, const QByteArray& key, QVector<Card>& cards, QStringList* failedIds)
+{
+    if (key.isEmpty())
+        return 1;
+    QDir dir(folder);
+    const QStringList names = dir.entryList({QStringLiteral("*.CRD"), QStringLiteral("*.crd")}, QDir::Files);
+    for (const QString& name : names) {
+        const QString id = cardIdFromFileName(name);
+        if (id.isEmpty())
+            continue;
+        Card card;
+        if (loadCardById(card, id, folder, key) != CardLoadOk) {
+            qDebug().noquote() << "MainWindow::loadCardsFromStorage(): error on card " + id;
+            if (failedIds)
+                failedIds->append(id);
+            continue;
+        }
+        if (card.syncStatus().toUpper() == QLatin1Char('D'))
+            continue;
+        cards.append(card);
+    }
+    return 0;
+}

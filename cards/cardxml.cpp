@@ -1,0 +1,328 @@
+#include "cards/cardxml.h"
+
+#include <QDomDocument>
+#include <QVarLengthArray>
+#include <QXmlStreamReader>
+
+#include "cards/card.h"
+#include "cards/fieldtemplate.h"
+
+namespace {
+
+// Backslashes in element text are written as "\u005c": unescapeUnicode, which every
+// reader applies before parsing, turns them back, so "\n" or "\u0041" typed by the
+// user survive instead of being taken for escapes.
+QString protectBackslashes(const QString& text)
+{
+    if (!text.contains(QLatin1Char('\\')))
+        return text;
+    QString s = text;
+    return s.replace(QLatin1Char('\\'), QLatin1String("\\u005c"));
+}
+
+void addTextElement(QDomDocument& doc, QDomElement& parent, const char* name, const QString& value)
+{
+    QDomElement e = doc.createElement(QLatin1String(name));
+    e.appendChild(doc.createTextNode(protectBackslashes(value)));
+    parent.appendChild(e);
+}
+
+QString dateText(const QDateTime& t)
+{
+    return t.isValid() ? t.toUTC().toString(QStringLiteral("yyyyMMddhhmmss")) : QString();
+}
+
+// Dates are written from the UTC clock and carry no zone: read them as UTC, so that the
+// store's "previous + 1 s" comparison with the UTC clock is not shifted by the local zone.
+QDateTime parseDate(const QString& text)
+{
+    static const char* const kForms[] = {"yyyyMMddhhmmss", "yyyy-MM-dd hh:mm:ss", "yyyy/MM/dd hh:mm:ss"};
+    for (const char* form : kForms) {
+        QDateTime t = QDateTime::fromString(text, QLatin1String(form));
+        if (t.isValid()) {
+            t.setTimeSpec(Qt::UTC);
+            return t;
+        }
+    }
+    return QDateTime(QDate(2000, 1, 1), QTime(0, 0, 0), Qt::UTC);
+}
+
+bool isXmlControl(ushort c)
+{
+    return c > 0 && c < 0x20 && c != '\t' && c != '\n' && c != '\r';
+}
+
+// The DOM serialiser writes control characters raw and the DOM parser takes them back;
+// the stream parser refuses them, so they travel through the parse as noncharacters.
+constexpr ushort kControlBase = 0xFDD0;
+
+QString restoreControls(const QString& text)
+{
+    QString s = text;
+    for (QChar& ch : s) {
+        const ushort u = ch.unicode();
+        if (u > kControlBase && u < kControlBase + 0x20)
+            ch = QChar(u - kControlBase);
+    }
+    return s;
+}
+
+enum Scalar {
+    SCategoryId, SType, SDescription, SIcon, STags, SLastUpdate, SLastSynced, SSyncStatus,
+    SOpr, SOln, SOic, SEid, SLid, SEde, SUid, SExd, SSee, SBke, SCount
+};
+const char* const kScalarNames[SCount] = {"categoryId", "type", "description", "icon", "tags", "lastUpdate",
+                                          "lastSynced", "syncStatus", "opr", "oln", "oic", "eid", "lid", "ede",
+                                          "uid", "exd", "see", "bke"};
+
+enum FieldPart { FLabel, FIntLabel, FFieldType, FMinLength, FMaxLength, FDisplay, FContent, FUserDefined, FCount };
+const char* const kFieldPartNames[FCount] = {"label", "intLabel", "fieldType", "minLength",
+                                             "maxLength", "display", "content", "userDefined"};
+
+struct RawField {
+    QString parts[FCount];
+    bool present[FCount] = {};
+};
+
+struct Frame {
+    enum Kind { Other, ScalarText, FieldElement, FieldPartText };
+    Kind kind = Other;
+    int index = -1;  // scalar, field or part index
+    int fieldIndex = -1;  // for FieldPartText: the field it belongs to
+    QString text;
+};
+
+int lookup(const QStringRef& name, const char* const* names, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (name == QLatin1String(names[i]))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
+int cardToXml(const Card& card, QString* out)
+{
+    if (!out)
+        return CardXmlNoOutput;
+    QDomDocument doc;
+    QDomElement root = doc.createElement(QStringLiteral("card"));
+    doc.appendChild(root);
+    addTextElement(doc, root, "categoryId", QString::number(card.categoryId()));
+    addTextElement(doc, root, "description", card.description().left(Card::kMaxDescriptionLength));
+    addTextElement(doc, root, "type", card.typeText());
+    addTextElement(doc, root, "icon", card.iconName());
+    addTextElement(doc, root, "tags", card.tags());
+    QDomElement fields = doc.createElement(QStringLiteral("fields"));
+    root.appendChild(fields);
+    for (const CardField& f : card.fields()) {
+        QDomElement fe = doc.createElement(QStringLiteral("field"));
+        fields.appendChild(fe);
+        addTextElement(doc, fe, "label", f.label());
+        addTextElement(doc, fe, "intLabel", f.internalLabel());
+        addTextElement(doc, fe, "fieldType", QString::number(f.fieldType()));
+        addTextElement(doc, fe, "minLength", QString::number(f.minLength()));
+        addTextElement(doc, fe, "maxLength", QString::number(f.maxLength()));
+        addTextElement(doc, fe, "display", QString::number(f.displayMode()));
+        addTextElement(doc, fe, "content", f.content().left(f.maxLength()));
+        addTextElement(doc, fe, "userDefined", f.userDefined() ? QStringLiteral("true") : QStringLiteral("false"));
+    }
+    if (card.isOtp()) {
+        QDomElement otp = doc.createElement(QStringLiteral("otp"));
+        root.appendChild(otp);
+        addTextElement(doc, otp, "opr", card.opr());
+        addTextElement(doc, otp, "oln", QString::number(card.oln()));
+        addTextElement(doc, otp, "oic", QString::number(card.oic()));
+        addTextElement(doc, otp, "eid", card.eid());
+        addTextElement(doc, otp, "lid", card.lid());
+        addTextElement(doc, otp, "ede", card.ede());
+        addTextElement(doc, otp, "uid", card.uid());
+        addTextElement(doc, otp, "exd", card.exd());
+        addTextElement(doc, otp, "see", card.see());
+        addTextElement(doc, otp, "bke", card.bke() ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+    addTextElement(doc, root, "lastUpdate", dateText(card.lastUpdate()));
+    addTextElement(doc, root, "lastSynced", dateText(card.lastSynced()));
+    addTextElement(doc, root, "syncStatus", QString(card.syncStatus()).toLower());
+    *out = doc.toString(1);
+    return CardXmlOk;
+}
+
+QString unescapeUnicode(const QString& text)
+{
+    if (!text.contains(QLatin1Char('\\')))
+        return text;
+    QString s = text;
+    s.replace(QLatin1String("\\n"), QLatin1String("\n"));
+    QString out;
+    out.reserve(s.size());
+    const int n = s.size();
+    const QChar* p = s.constData();
+    for (int i = 0; i < n;) {
+        if (p[i] == QLatin1Char('\\') && i + 5 < n && p[i + 1] == QLatin1Char('u')) {
+            bool ok = true;
+            ushort code = 0;
+            for (int k = 2; k < 6 && ok; ++k) {
+                const ushort d = p[i + k].unicode();
+                int v = -1;
+                if (d >= '0' && d <= '9')
+                    v = d - '0';
+                else if (d >= 'a' && d <= 'f')
+                    v = d - 'a' + 10;
+                else if (d >= 'A' && d <= 'F')
+                    v = d - 'A' + 10;
+                ok = v >= 0;
+                code = ushort(code * 16 + (v < 0 ? 0 : v));
+            }
+            if (ok) {
+                out.append(QChar(code));
+                i += 6;
+                continue;
+            }
+        }
+        out.append(p[i]);
+        ++i;
+    }
+    return out;
+}
+
+int cardFromXml(Card& card, const QString& text, const QString& fileId)
+{
+    QString doc = unescapeUnicode(text);
+    bool mapped = false;
+    for (QChar& ch : doc) {
+        if (isXmlControl(ch.unicode())) {
+            ch = QChar(ushort(kControlBase + ch.unicode()));
+            mapped = true;
+        }
+    }
+
+    QXmlStreamReader xml(doc);
+    QString rootName;
+    QString scalars[SCount];
+    bool haveScalar[SCount] = {};
+    QVector<RawField> rawFields;
+    QVarLengthArray<Frame, kMaxCardXmlDepth + 1> stack;
+
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        switch (token) {
+        case QXmlStreamReader::DTD:
+        case QXmlStreamReader::EntityReference:
+            // No document type: it is where entity expansion attacks live.
+            return CardXmlNotWellFormed;
+        case QXmlStreamReader::StartElement: {
+            if (stack.size() >= kMaxCardXmlDepth)
+                return CardXmlNotWellFormed;
+            const QStringRef name = xml.name();
+            Frame frame;
+            if (stack.isEmpty()) {
+                rootName = name.toString();
+            } else {
+                const int s = lookup(name, kScalarNames, SCount);
+                if (s >= 0 && !haveScalar[s]) {
+                    haveScalar[s] = true;
+                    frame.kind = Frame::ScalarText;
+                    frame.index = s;
+                } else if (name == QLatin1String("field")) {
+                    frame.kind = Frame::FieldElement;
+                    frame.index = rawFields.size();
+                    rawFields.append(RawField());
+                } else if (stack.last().kind == Frame::FieldElement) {
+                    const int part = lookup(name, kFieldPartNames, FCount);
+                    if (part >= 0) {
+                        frame.kind = Frame::FieldPartText;
+                        frame.index = part;
+                        frame.fieldIndex = stack.last().index;
+                    }
+                }
+            }
+            stack.append(frame);
+            break;
+        }
+        case QXmlStreamReader::Characters: {
+            const QStringRef t = xml.text();
+            for (Frame& f : stack) {
+                if (f.kind == Frame::ScalarText || f.kind == Frame::FieldPartText)
+                    f.text.append(t);
+            }
+            break;
+        }
+        case QXmlStreamReader::EndElement: {
+            if (stack.isEmpty())
+                return CardXmlNotWellFormed;
+            Frame& f = stack.last();
+            if (f.kind == Frame::ScalarText) {
+                scalars[f.index] = mapped ? restoreControls(f.text) : f.text;
+            } else if (f.kind == Frame::FieldPartText) {
+                RawField& rf = rawFields[f.fieldIndex];
+                rf.parts[f.index] = mapped ? restoreControls(f.text) : f.text;
+                rf.present[f.index] = true;
+            }
+            stack.removeLast();
+            break;
+        }
+        default:
+            break;
+        }
+    }
+    if (xml.hasError() || rootName.isEmpty())
+        return CardXmlNotWellFormed;
+
+    if (rootName != QLatin1String("card"))
+        return CardXmlUnacceptable;
+    if (!fileId.isEmpty())
+        card.setId(fileId);
+
+    if (!haveScalar[SCategoryId])
+        return CardXmlUnacceptable;
+    card.setCategoryId(scalars[SCategoryId].toInt());
+    if (!haveScalar[SType])
+        return CardXmlUnacceptable;
+    card.setTypeText(scalars[SType]);
+    if (!haveScalar[SDescription])
+        return CardXmlUnacceptable;
+    card.setDescription(scalars[SDescription].left(Card::kMaxDescriptionLength));
+    if (!haveScalar[SIcon])
+        return CardXmlUnacceptable;
+    card.setIconName(scalars[SIcon]);
+    card.setTags(haveScalar[STags] ? scalars[STags] : QString());
+    card.setLastUpdate(parseDate(scalars[SLastUpdate]));
+    card.setLastSynced(parseDate(scalars[SLastSynced]));
+    const QString status = scalars[SSyncStatus].trimmed();
+    card.setSyncStatusRaw(status.isEmpty() ? QLatin1Char('N') : status.at(0));
+
+    card.removeAllFields();
+    for (const RawField& rf : rawFields) {
+        CardField f;
+        f.setLabel(rf.parts[FLabel]);
+        f.setInternalLabel(rf.parts[FIntLabel]);
+        f.setFieldType(rf.parts[FFieldType].toInt());
+        f.setDisplayMode(rf.parts[FDisplay].toInt());
+        f.setUserDefined(rf.parts[FUserDefined] == QLatin1String("true"));
+        const int templateId = FieldTemplate::idFromInternalLabel(f.internalLabel());
+        if (templateId < 0)
+            return CardXmlUnacceptable;
+        f.setTemplateId(templateId);
+        const int minLength = rf.parts[FMinLength].toInt();
+        const int maxLength = rf.parts[FMaxLength].toInt();
+        f.setContent(rf.parts[FContent].left(qMax(0, maxLength)));
+        f.setMinLength(minLength);
+        f.setMaxLength(maxLength);
+        card.appendField(f);
+    }
+
+    if (card.isOtp()) {
+        for (int s = SOpr; s <= SSee; ++s) {
+            if (!haveScalar[s])
+                return CardXmlUnacceptable;
+        }
+        bool ok = false;
+        const bool bke = haveScalar[SBke] && scalars[SBke].toInt(&ok) == 1 && ok;
+        card.setOtpData(scalars[SOpr], scalars[SOln].toInt(), scalars[SOic].toInt(), scalars[SEid], scalars[SLid],
+                        scalars[SEde], scalars[SUid], scalars[SExd], scalars[SSee], bke);
+    }
+    return CardXmlOk;
+}
