@@ -1,0 +1,182 @@
+#include "access/changepassworddialog.h"
+
+#include "access/accessprompter.h"
+#include "access/accessui_p.h"
+#include "app/datafolder.h"
+#include "crypto/cryptobytes.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+ChangePasswordDialog::ChangePasswordDialog(QWidget* parent, const QString& keyFolder)
+    : QDialog(parent), m_keyFolder(keyFolder.isEmpty() ? dataFolderPath() : keyFolder)
+{
+    setObjectName(QStringLiteral("ChangePasswordDialog"));
+    setWindowTitle(tr("Changing Master Password"));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 20, 20, 16);
+    layout->setSpacing(12);
+
+    auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    m_old = new QLineEdit(this);
+    m_old->setObjectName(QStringLiteral("oldPasswordLineEdit"));
+    m_old->setEchoMode(QLineEdit::Password);
+    form->addRow(tr("Current Master Password:"), m_old);
+
+    m_password = new QLineEdit(this);
+    m_password->setObjectName(QStringLiteral("passwordLineEdit"));
+    m_password->setEchoMode(QLineEdit::Password);
+    m_password->setMaxLength(256);
+    form->addRow(tr("New Master Password:"), m_password);
+
+    m_strength = new QTextBrowser(this);
+    m_strength->setObjectName(QStringLiteral("strengthTextEdit"));
+    m_strength->setOpenExternalLinks(true);
+    m_strength->setFixedHeight(78);
+    m_strength->setFocusPolicy(Qt::NoFocus);
+    form->addRow(QString(), m_strength);
+
+    m_repeat = new QLineEdit(this);
+    m_repeat->setObjectName(QStringLiteral("repeatPasswordLineEdit"));
+    m_repeat->setEchoMode(QLineEdit::Password);
+    m_repeat->setMaxLength(256);
+    form->addRow(tr("Repeat new password:"), m_repeat);
+
+    auto* show = new QCheckBox(tr("Show password"), this);
+    show->setObjectName(QStringLiteral("showPasswordCheckbox"));
+    form->addRow(QString(), show);
+    layout->addLayout(form);
+
+    layout->addStretch(1);
+    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_buttons->setObjectName(QStringLiteral("buttonBox"));
+    m_buttons->button(QDialogButtonBox::Ok)->setText(tr("Ok"));
+    m_buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(m_buttons);
+
+    m_rules = new PasswordChoiceRules(m_password, m_repeat, m_strength, m_buttons, this);
+    connect(m_password, &QLineEdit::textChanged, this, &ChangePasswordDialog::passwordLineEdit_TextChanged);
+    connect(m_repeat, &QLineEdit::textChanged, this, &ChangePasswordDialog::repeatPasswordLineEdit_TextChanged);
+    QMetaObject::connectSlotsByName(this);
+    m_old->setFocus();
+    resize(520, sizeHint().height());
+}
+
+ChangePasswordDialog::~ChangePasswordDialog()
+{
+    m_objects.wipe();
+}
+
+CryptoObjects ChangePasswordDialog::takeCryptoObjects()
+{
+    CryptoObjects out = m_objects;
+    m_objects = CryptoObjects();
+    return out;
+}
+
+void ChangePasswordDialog::tell(const QString& text)
+{
+    AccessPrompter::instance()->message(this, windowTitle(), text);
+}
+
+void ChangePasswordDialog::clearFields()
+{
+    m_old->clear();
+    m_password->clear();
+    m_repeat->clear();
+}
+
+void ChangePasswordDialog::passwordLineEdit_TextChanged(const QString& PasswordString)
+{
+    m_rules->passwordChanged(PasswordString);
+}
+
+void ChangePasswordDialog::repeatPasswordLineEdit_TextChanged(const QString& PasswordString)
+{
+    m_rules->repeatChanged(PasswordString);
+}
+
+void ChangePasswordDialog::on_showPasswordCheckbox_toggled(bool checked)
+{
+    const QLineEdit::EchoMode mode = checked ? QLineEdit::Normal : QLineEdit::Password;
+    m_old->setEchoMode(mode);
+    m_password->setEchoMode(mode);
+    m_repeat->setEchoMode(mode);
+}
+
+void ChangePasswordDialog::on_buttonBox_accepted()
+{
+    if (!m_buttons->button(QDialogButtonBox::Ok)->isEnabled())
+        return;
+    m_changed = false;
+    m_objects.wipe();
+
+    const QByteArray rs1 = readKeyFile(m_keyFolder, kRsFileName);
+    const QByteArray vk = readKeyFile(m_keyFolder, kVkFileName);
+    if (rs1.isEmpty() || vk.isEmpty()) {
+        tell(tr("Internal error retrieving crypto objects"));
+        clearFields();
+        accept();
+        return;
+    }
+
+    QByteArray oldKey;
+    const int check = unlockMasterKey(m_old->text(), rs1, vk, &oldKey);
+    wipeBytes(oldKey);
+    if (check == 10) {
+        tell(tr("Wrong Master Password"));
+        m_old->clear();
+        m_old->setFocus();
+        return;
+    }
+    if (check != 0) {
+        tell(tr("Internal error during password verification"));
+        clearFields();
+        accept();
+        return;
+    }
+
+    const int rc = changeCryptoObjects(m_old->text(), m_password->text(), rs1, &m_objects);
+    clearFields();
+    if (rc != 0) {
+        m_objects.wipe();
+        tell(tr("Internal error updating crypto objects: Master Password not modified"));
+        accept();
+        return;
+    }
+    m_changed = true;
+    accept();
+}
+
+int commitPasswordChange(const QString& folder, const QByteArray& oldMasterKey, const CryptoObjects& changed,
+                         QByteArray* newDbk, QString* error)
+{
+    auto fail = [error](const char* text) {
+        if (error)
+            *error = QCoreApplication::translate("MainWindow", text);
+        return 1;
+    };
+    const QByteArray dbk = readKeyFile(folder, kDbkFileName);
+    if (dbk.isEmpty())
+        return fail(QT_TRANSLATE_NOOP("MainWindow", "Internal error reading cryptographic objects:\nMaster Password not changed"));
+    QByteArray storage = storageKeyFrom(dbk, oldMasterKey);
+    QByteArray wrapped = storage.isEmpty() ? QByteArray() : encryptBytes(storage, changed.masterKey);
+    wipeBytes(storage);
+    if (wrapped.isEmpty())
+        return fail(QT_TRANSLATE_NOOP("MainWindow", "Internal error generating cryptographic objects:\nMaster Password not changed"));
+    QString writeError;
+    if (writeKeyFiles(folder, wrapped, changed.vkContent, changed.rs1Content, &writeError) != 0)
+        return fail(QT_TRANSLATE_NOOP("MainWindow", "Internal saving cryptographic objects:\nMaster Password not changed"));
+    if (newDbk)
+        *newDbk = wrapped;
+    return 0;
+}

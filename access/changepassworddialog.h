@@ -1,0 +1,59 @@
+#pragma once
+// Changing the master password: checks the old one, rates and repeats the new
+// one, and computes the new key material. The caller re-wraps the storage key
+// and writes the key files (see commitPasswordChange).
+
+#include "crypto/keyhierarchy.h"
+
+#include <QDialog>
+#include <QString>
+
+class PasswordChoiceRules;
+class QDialogButtonBox;
+class QLineEdit;
+class QTextBrowser;
+
+class ChangePasswordDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // keyFolder holds "rs1.key" and "vk.key"; empty means the data folder.
+    explicit ChangePasswordDialog(QWidget* parent = nullptr, const QString& keyFolder = QString());
+    ~ChangePasswordDialog() override;
+
+    // True only when new key material was computed.
+    bool passwordChanged() const { return m_changed; }
+    // New master key, "vk.key" and "rs1.key" contents (dbkContent empty); valid when changed.
+    const CryptoObjects& newCryptoObjects() const { return m_objects; }
+    CryptoObjects takeCryptoObjects();
+
+public slots:
+    void passwordLineEdit_TextChanged(const QString& PasswordString);
+    void repeatPasswordLineEdit_TextChanged(const QString& PasswordString);
+
+private slots:
+    void on_showPasswordCheckbox_toggled(bool checked);
+    void on_buttonBox_accepted();
+
+private:
+    void tell(const QString& text);
+    void clearFields();
+
+    QString m_keyFolder;
+    QLineEdit* m_old = nullptr;
+    QLineEdit* m_password = nullptr;
+    QLineEdit* m_repeat = nullptr;
+    QTextBrowser* m_strength = nullptr;
+    QDialogButtonBox* m_buttons = nullptr;
+    PasswordChoiceRules* m_rules = nullptr;
+    CryptoObjects m_objects;
+    bool m_changed = false;
+};
+
+// The main-window half of a password change: re-reads "enc_dbrrk.key" from folder,
+// unwraps the storage key with oldMasterKey, wraps it under the new master key and
+// writes the three key files. On success *newDbk receives the new "enc_dbrrk.key"
+// content; on failure the files stay as they were (except writeKeyFiles' own partial
+// write) and *error holds the user-facing message. 0 on success, else 1.
+[[nodiscard]] int commitPasswordChange(const QString& folder, const QByteArray& oldMasterKey,
+                                       const CryptoObjects& changed, QByteArray* newDbk, QString* error);

@@ -1,0 +1,161 @@
+#include "access/firstusedialog.h"
+
+#include "access/accessprompter.h"
+#include "access/accessui_p.h"
+#include "access/firstusemousemovementdialog.h"
+#include "crypto/cryptobytes.h"
+#include "passwords/pwdstrength.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRandomGenerator>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+
+bool runMouseDialog(QWidget* parent, QByteArray* collected)
+{
+    FirstUseMouseMovementDialog dialog(parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    *collected = dialog.collectedBytes();
+    return true;
+}
+
+} // namespace
+
+FirstUseDialog::FirstUseDialog(QWidget* parent) : QDialog(parent), m_collector(runMouseDialog)
+{
+    m_built.start();
+    setObjectName(QStringLiteral("FirstUseDialog"));
+    setWindowTitle(tr("KIVO") + tr(" - ") + tr("First use"));
+    setWindowIcon(QIcon(QStringLiteral(":/Icons/kivo_logo.png")));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 20, 20, 16);
+    layout->setSpacing(12);
+    layout->addWidget(access_p::makeHeader(
+        this, tr("<p><b><font size=+1>Welcome to KIVO</font></b></p>"
+                 "<p>Your data will be protected by a Master Password. Please choose a strong one, "
+                 "at least 10 chars long, and keep it safe: it cannot be recovered. "
+                 "<a href=\"%1\">Read more</a></p>")
+                  .arg(QLatin1String(kPasswordHelpUrl))));
+
+    auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    m_password = new QLineEdit(this);
+    m_password->setObjectName(QStringLiteral("passwordLineEdit"));
+    m_password->setEchoMode(QLineEdit::Password);
+    m_password->setMaxLength(256);
+    form->addRow(tr("Master Password:"), m_password);
+
+    m_strength = new QTextBrowser(this);
+    m_strength->setObjectName(QStringLiteral("strengthTextEdit"));
+    m_strength->setOpenExternalLinks(true);
+    m_strength->setFixedHeight(78);
+    m_strength->setFocusPolicy(Qt::NoFocus);
+    form->addRow(QString(), m_strength);
+
+    m_repeat = new QLineEdit(this);
+    m_repeat->setObjectName(QStringLiteral("repeatPasswordLineEdit"));
+    m_repeat->setEchoMode(QLineEdit::Password);
+    m_repeat->setMaxLength(256);
+    form->addRow(tr("Repeat password:"), m_repeat);
+
+    auto* show = new QCheckBox(tr("Show password"), this);
+    show->setObjectName(QStringLiteral("showPasswordCheckbox"));
+    form->addRow(QString(), show);
+    layout->addLayout(form);
+
+    layout->addStretch(1);
+    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    m_buttons->setObjectName(QStringLiteral("buttonBox"));
+    m_buttons->button(QDialogButtonBox::Ok)->setText(tr("Ok"));
+    m_buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(m_buttons);
+
+    m_rules = new PasswordChoiceRules(m_password, m_repeat, m_strength, m_buttons, this);
+    connect(m_password, &QLineEdit::textChanged, this, &FirstUseDialog::passwordLineEdit_TextChanged);
+    connect(m_repeat, &QLineEdit::textChanged, this, &FirstUseDialog::repeatPasswordLineEdit_TextChanged);
+    QMetaObject::connectSlotsByName(this);
+    m_password->setFocus();
+    resize(520, sizeHint().height());
+}
+
+FirstUseDialog::~FirstUseDialog()
+{
+    m_objects.wipe();
+}
+
+CryptoObjects FirstUseDialog::takeCryptoObjects()
+{
+    CryptoObjects out = m_objects;
+    m_objects = CryptoObjects();
+    return out;
+}
+
+void FirstUseDialog::setEntropyCollector(EntropyCollector collector)
+{
+    m_collector = std::move(collector);
+}
+
+void FirstUseDialog::passwordLineEdit_TextChanged(const QString& PasswordString)
+{
+    m_rules->passwordChanged(PasswordString);
+}
+
+void FirstUseDialog::repeatPasswordLineEdit_TextChanged(const QString& PasswordString)
+{
+    m_rules->repeatChanged(PasswordString);
+}
+
+void FirstUseDialog::on_showPasswordCheckbox_toggled(bool checked)
+{
+    const QLineEdit::EchoMode mode = checked ? QLineEdit::Normal : QLineEdit::Password;
+    m_password->setEchoMode(mode);
+    m_repeat->setEchoMode(mode);
+}
+
+void FirstUseDialog::on_buttonBox_accepted()
+{
+    // Enter in a field presses the default button even while it is disabled.
+    if (!m_buttons->button(QDialogButtonBox::Ok)->isEnabled())
+        return;
+
+    QByteArray mouse;
+    if (!m_collector || !m_collector(this, &mouse)) {
+        m_generationFailed = true;
+        reject();
+        return;
+    }
+
+    // Time text, 32 bytes from the system generator, then the mouse records.
+    QByteArray entropy = QByteArray::number(m_built.elapsed());
+    QByteArray random(32, '\0');
+    QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(random.data()),
+                                         reinterpret_cast<quint32*>(random.data() + random.size()));
+    entropy += random;
+    entropy += mouse;
+    wipeBytes(random);
+    wipeBytes(mouse);
+
+    QString password = m_password->text();
+    const int rc = createCryptoObjects(entropy, password, &m_objects);
+    wipeBytes(entropy);
+    password.fill(QLatin1Char('\0'));
+    m_password->clear();
+    m_repeat->clear();
+    if (rc != 0) {
+        m_objects.wipe();
+        m_generationFailed = true;
+        AccessPrompter::instance()->message(this, windowTitle(), tr("Internal error generating crypto objects"));
+        reject();
+        return;
+    }
+    accept();
+}

@@ -1,0 +1,165 @@
+#include "access/logindialog.h"
+
+#include "access/accessprompter.h"
+#include "access/accessui_p.h"
+
+#ifdef KIVO_HAVE_SETTINGS
+#include "settings/settings.h"
+#endif
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaMethod>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QString settingsHint()
+{
+#ifdef KIVO_HAVE_SETTINGS
+    // Only the machine key is needed for the hint, so no vault keys are handed over.
+    Settings settings{QByteArray(), QByteArray()};
+    return settings.hint();
+#else
+    return QString();
+#endif
+}
+
+} // namespace
+
+LoginDialog::LoginDialog(QWidget* parent) : QDialog(parent), m_hintProvider(settingsHint)
+{
+    setObjectName(QStringLiteral("LoginDialog"));
+    setWindowTitle(tr("KIVO") + tr(" login"));
+    setWindowIcon(QIcon(QStringLiteral(":/Icons/kivo_logo.png")));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(20, 20, 20, 16);
+    layout->setSpacing(12);
+    layout->addWidget(access_p::makeHeader(
+        this, tr("<p><b><font size=+1>Welcome to KIVO</font></b></p>"
+                 "<p>Please insert your Master Password to unlock your data.</p>")));
+
+    auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    m_password = new QLineEdit(this);
+    m_password->setObjectName(QStringLiteral("passwordLineEdit"));
+    m_password->setEchoMode(QLineEdit::Password);
+    m_password->setMinimumWidth(260);
+    form->addRow(tr("Master Password:"), m_password);
+    layout->addLayout(form);
+
+    auto* checks = new QHBoxLayout;
+    auto* show = new QCheckBox(tr("Show password"), this);
+    show->setObjectName(QStringLiteral("checkBox"));
+    auto* hint = new QCheckBox(tr("Show hint"), this);
+    hint->setObjectName(QStringLiteral("hintCheckbox"));
+    checks->addWidget(show);
+    checks->addWidget(hint);
+    checks->addStretch(1);
+    layout->addLayout(checks);
+
+    m_hint = new QPlainTextEdit(this);
+    m_hint->setObjectName(QStringLiteral("hintTextEdit"));
+    m_hint->setReadOnly(true);
+    m_hint->setMaximumHeight(56);
+    m_hint->setPlaceholderText(tr("Password hint"));
+    m_hint->setVisible(false);
+    layout->addWidget(m_hint);
+
+    auto* quick = new QGroupBox(tr("Clipboard tools (no login needed)"), this);
+    auto* quickRow = new QHBoxLayout(quick);
+    auto* enc = new QPushButton(QIcon(QStringLiteral(":/Icons/icn_sys_lock.png")), tr("Quick encrypt"), quick);
+    enc->setObjectName(QStringLiteral("quickEncryptButton"));
+    enc->setToolTip(tr("Encrypt clipboard text"));
+    auto* dec = new QPushButton(QIcon(QStringLiteral(":/Icons/icn_sys_unlock.png")), tr("Quick decrypt"), quick);
+    dec->setObjectName(QStringLiteral("quickDecryptButton"));
+    dec->setToolTip(tr("Decrypt clipboard text"));
+    for (QPushButton* b : {enc, dec}) {
+        b->setAutoDefault(false);
+        quickRow->addWidget(b);
+    }
+    quickRow->addStretch(1);
+    layout->addWidget(quick);
+
+    layout->addStretch(1);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->setObjectName(QStringLiteral("buttonBox"));
+    buttons->button(QDialogButtonBox::Ok)->setText(tr("Ok"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+
+    QMetaObject::connectSlotsByName(this);
+    m_password->setFocus();
+    resize(460, sizeHint().height());
+}
+
+LoginDialog::~LoginDialog()
+{
+    clearPassword();
+}
+
+QString LoginDialog::password() const
+{
+    return m_password->text();
+}
+
+void LoginDialog::clearPassword()
+{
+    m_password->clear();
+}
+
+void LoginDialog::setHintProvider(HintProvider provider)
+{
+    m_hintProvider = std::move(provider);
+}
+
+void LoginDialog::on_buttonBox_accepted()
+{
+    accept();
+}
+
+void LoginDialog::on_checkBox_toggled(bool checked)
+{
+    m_password->setEchoMode(checked ? QLineEdit::Normal : QLineEdit::Password);
+}
+
+void LoginDialog::on_hintCheckbox_toggled(bool checked)
+{
+    if (checked) {
+        m_hint->setPlainText(m_hintProvider ? m_hintProvider() : QString());
+        m_hint->setVisible(true);
+    } else {
+        m_hint->clear();
+        m_hint->setVisible(false);
+    }
+}
+
+void LoginDialog::featureNotAvailable()
+{
+    AccessPrompter::instance()->message(this, windowTitle(), tr("This feature is not available yet"));
+}
+
+void LoginDialog::on_quickEncryptButton_released()
+{
+    if (isSignalConnected(QMetaMethod::fromSignal(&LoginDialog::quickEncryptRequested)))
+        emit quickEncryptRequested();
+    else
+        featureNotAvailable();
+}
+
+void LoginDialog::on_quickDecryptButton_released()
+{
+    if (isSignalConnected(QMetaMethod::fromSignal(&LoginDialog::quickDecryptRequested)))
+        emit quickDecryptRequested();
+    else
+        featureNotAvailable();
+}

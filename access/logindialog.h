@@ -1,0 +1,50 @@
+#pragma once
+// Asks for the master password at start-up. The start-up loop checks it.
+
+#include <QDialog>
+#include <QString>
+
+#include <functional>
+
+class QCheckBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+class LoginDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    // Returns the decrypted password hint, empty when there is none or it does not decrypt.
+    using HintProvider = std::function<QString()>;
+
+    explicit LoginDialog(QWidget* parent = nullptr);
+    ~LoginDialog() override;
+
+    // The typed password; read it once after the dialog is accepted.
+    QString password() const;
+    // Empties the password field.
+    void clearPassword();
+
+    // Replaces the settings-based hint lookup (tests).
+    void setHintProvider(HintProvider provider);
+
+signals:
+    // The quick clipboard commands; nothing happens when no one listens.
+    void quickEncryptRequested();
+    void quickDecryptRequested();
+
+private slots:
+    void on_buttonBox_accepted();
+    void on_checkBox_toggled(bool checked);
+    void on_hintCheckbox_toggled(bool checked);
+    void on_quickEncryptButton_released();
+    void on_quickDecryptButton_released();
+
+private:
+    void featureNotAvailable();
+
+    QLineEdit* m_password = nullptr;
+    QPlainTextEdit* m_hint = nullptr;
+    HintProvider m_hintProvider;
+};
