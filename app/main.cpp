@@ -1,0 +1,47 @@
+// KIVO Desktop entry point.
+
+#include "app/datafolder.h"
+#include "app/startup.h"
+#include "resources/kivoresources.h"
+
+#include "crypto/keyhierarchy.h"
+#include "mainwindow/mainwindow.h"
+
+#include <QApplication>
+#include <QIcon>
+
+namespace {
+
+class RealMainWindowFactory : public MainWindowFactory
+{
+public:
+    QWidget* createFirstUse(const CryptoObjects& objects, QTranslator* translator,
+                            const QString& translationPath) override
+    {
+        return new MainWindow(objects.masterKey, objects.vkContent, objects.dbkContent, objects.rs1Content,
+                              translator, translationPath);
+    }
+    QWidget* createLogin(const QByteArray& emptyArray, int passwordScore, const QByteArray& masterKey,
+                         QTranslator* translator, const QString& translationPath) override
+    {
+        return new MainWindow(emptyArray, passwordScore, masterKey, translator, translationPath);
+    }
+    bool initFailed(const QWidget* window) const override
+    {
+        return static_cast<const MainWindow*>(window)->initFailed();
+    }
+};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    setApplicationIdentity();
+    initKivoResources();
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/Icons/kivo_logo.png")));
+
+    RealMainWindowFactory factory;
+    Startup startup(&factory);
+    return startup.run();
+}
