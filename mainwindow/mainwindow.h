@@ -1,0 +1,144 @@
+#pragma once
+// The one window after login: category, tag and card lists, full-text search,
+// the toolbar and the card form. It owns the master key and "enc_dbrrk.key"
+// for its run of the event loop and leaves the loop with 0 (closed), 1 (fatal),
+// 2 (lock) or 42 (restart).
+
+#include "mainwindow/cardform.h"
+#include "mainwindow/cardindex.h"
+#include "mainwindow/clipboardguard.h"
+
+#include <QByteArray>
+#include <QHash>
+#include <QIcon>
+#include <QMainWindow>
+
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+class QTabWidget;
+class QTranslator;
+class QTreeWidget;
+class QTreeWidgetItem;
+class IdleLock;
+class Settings;
+
+class MainWindow : public QMainWindow, private CardFormHost
+{
+    Q_OBJECT
+public:
+    static constexpr int kExitNormal = 0;
+    static constexpr int kExitFatal = 1;
+    static constexpr int kExitLock = 2;
+    static constexpr int kExitRestart = 42;
+
+    // First use: writes the three key files before anything else.
+    MainWindow(const QByteArray& masterKey, const QByteArray& vkContent, const QByteArray& dbkContent,
+               const QByteArray& rs1Content, QTranslator* translator, const QString& translationPath,
+               QWidget* parent = nullptr);
+    // Login: reads "enc_dbrrk.key"; advises a stronger password below score 2.
+    MainWindow(const QByteArray& emptyArray, int passwordScore, const QByteArray& masterKey, QTranslator* translator,
+               const QString& translationPath, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    bool initFailed() const { return m_initFailed; }
+    bool errorExit() const { return m_errorExit; }
+
+    // The storage key, decrypted on demand; empty when it cannot be.
+    QByteArray storageKey() const;
+
+    const CardIndex& cardIndex() const { return m_index; }
+    CardForm* cardForm() const { return m_form; }
+
+    // Shows text as a tooltip at the centre of the window for ms milliseconds.
+    void showTooltip(const QString& text, int milliseconds) override;
+
+public slots:
+    void searchAllCards(const QString& text);
+    void lockWindow();
+    void newCardOfSelectedCategory();
+
+    // Toolbar commands.
+    void importButton_released();
+    void exportButton_released();
+    void SQButton_released();
+    void syncButton_released();
+    void clipboardEncryptButton_released();
+    void clipboardDecryptButton_released();
+    void settingsButton_released();
+    void newsButton_released();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private slots:
+    void on_treeCategories_itemClicked(QTreeWidgetItem* item, int column);
+    void on_treeCards_itemClicked(QTreeWidgetItem* item, int column);
+    void on_treeTags_itemClicked(QTreeWidgetItem* item, int column);
+    void on_leftTreeTabs_tabChanged(int index);
+    void moveCardBodyScrollBarToBottom(int min, int max);
+    void languageChosen();
+    void aboutKivo();
+    void idleTimerTimeoutSlot();
+
+private:
+    enum class ListSource { Category, Tag, Search };
+
+    void init(QTranslator* translator, const QString& translationPath);
+    void buildUi();
+    void buildToolbar();
+    void buildMenus();
+    void installShortcuts();
+    void loadSettings();
+    void loadCards();
+    void refreshCategoryTree();
+    void refreshTagsTree();
+    void refreshCardList(const QString& selectId = QString());
+    void fillCardList(const QVector<int>& positions, int newCardCategory, const QString& selectId);
+    void showCardRow(QTreeWidgetItem* item);
+    // Asks "Save card?" when a card is being edited or created; false keeps the user here.
+    bool confirmLeaveCard();
+    void selectCategory(int categoryId);
+    void updateSyncLabel();
+    void leave(int code);
+    void message(const QString& text);
+    void featureNotAvailable();
+    QIcon cachedIcon(const QString& path);
+
+    // CardFormHost
+    QStringList existingTags() const override;
+    bool descriptionTaken(const QString& description, int categoryId, const QString& exceptId) const override;
+    int storeNewCard(Card& card) override;
+    int storeUpdatedCard(Card& card) override;
+    int removeCard(Card& card) override;
+    void copyToClipboard(const QString& text) override;
+    void showStatusMessage(const QString& text) override;
+
+    QByteArray m_masterKey;
+    QByteArray m_dbkContent;
+    bool m_initFailed = false;
+    bool m_errorExit = false;
+    bool m_leaving = false;
+    std::unique_ptr<Settings> m_settings;
+    CardIndex m_index;
+    ClipboardGuard m_clipboard;
+    IdleLock* m_idleLock = nullptr;
+    QHash<QString, QIcon> m_icons;
+
+    QTabWidget* m_leftTabs = nullptr;
+    QTreeWidget* m_catTree = nullptr;
+    QTreeWidget* m_tagsTree = nullptr;
+    QTreeWidget* m_cardsTree = nullptr;
+    QScrollArea* m_scroll = nullptr;
+    CardForm* m_form = nullptr;
+    QLineEdit* m_search = nullptr;
+    QLabel* m_syncLabel = nullptr;
+    QLabel* m_updateLabel = nullptr;
+
+    ListSource m_listSource = ListSource::Category;
+    int m_listCategory = CardIndex::kAllCards;
+    QString m_listTag;
+    bool m_scrollToTop = false;
+};

@@ -1,0 +1,20 @@
+#pragma once
+// "Select tags": pick any of the tags already in use.
+
+#include <QDialog>
+#include <QStringList>
+
+class QListWidget;
+
+class TagsDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TagsDialog(const QStringList& tags, QWidget* parent = nullptr);
+
+    // The selected tags, each whitespace-simplified, joined with ", ".
+    QString selectedTagsText() const;
+
+private:
+    QListWidget* m_list;
+};
