@@ -20,13 +20,13 @@ QMap<QString, QString> sqItemMap(const QList<QStringList>& items)
     return map;
 }
 
-bool hasRequiredSQKeys(const QMap<QString, QString>& items, const QStringList& keys)
+bool hasRequiredSQKeys(const QMap<QString, QString>& items, const QStringList& keys, const QStringList& mayBeEmpty)
 {
     for (const QString& key : keys) {
         const auto it = items.constFind(key);
         if (it == items.constEnd())
             return false;
-        if (it.value().isEmpty() && key != QLatin1String("URL"))
+        if (it.value().isEmpty() && !mayBeEmpty.contains(key))
             return false;
     }
     return true;

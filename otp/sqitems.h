@@ -15,5 +15,6 @@ QList<QStringList> splitSQItems(const QString& text);
 // a later item with the same key replaces the earlier one.
 QMap<QString, QString> sqItemMap(const QList<QStringList>& items);
 
-// true when every key is present and every value but that of "URL" is non-empty.
-bool hasRequiredSQKeys(const QMap<QString, QString>& items, const QStringList& keys);
+// true when every key is present and every value but those of mayBeEmpty is non-empty.
+bool hasRequiredSQKeys(const QMap<QString, QString>& items, const QStringList& keys,
+                       const QStringList& mayBeEmpty = QStringList{QStringLiteral("URL")});

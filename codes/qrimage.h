@@ -1,0 +1,35 @@
+#pragma once
+// QR codes from images: the colour-whitening step, decoding, and images that
+// arrive as dropped files.
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// Largest image we decode: a screen's worth of pixels.
+constexpr qint64 kMaxQrImagePixels = 4096LL * 4096LL;
+constexpr int kMaxQrImageSide = 16384;
+
+bool qrImageSizeAcceptable(const QSize& size);
+
+// The image as 24-bit RGB with strongly coloured pixels turned towards white,
+// so coloured QR codes keep their dark modules only.
+QImage whitenColours(const QImage& image);
+
+// Text of the QR code in the image (trimmed, anything before the first "SQ:"
+// removed), or empty text: null image, image too large, no QR code.
+QString decodeQrImage(const QImage& image);
+
+// The local path of a dropped "file:" URL; empty when the text is not one.
+QString localPathFromDrop(const QString& text);
+
+enum QrFileResult {
+    QrFileOk = 0,
+    QrFileNotImage = 1, // unreadable or not an image
+    QrFileTooLarge = 2,
+    QrFileNoCode = 3,
+};
+
+// Reads the image file after checking its declared size, and decodes it.
+// *message receives a text to show for QrFileTooLarge, empty otherwise.
+[[nodiscard]] int decodeQrFile(const QString& path, QString* text, QString* message = nullptr);
