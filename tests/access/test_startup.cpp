@@ -1,0 +1,490 @@
+// The start-up loop: wrong-password counting across runs, the wipe, the reset
+// path, first use on missing key files, and the main-window exit codes.
+
+#include "app/startup.h"
+#include "keyfixture.h"
+#include "recordingprompter.h"
+
+#include "app/datafolder.h"
+#include "app/preflight.h"
+#include "crypto/machinekey.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+
+const QString kCancel = QStringLiteral("<cancel>");
+
+class ScriptedDialogs : public StartupDialogs
+{
+public:
+    bool login(QString* password) override
+    {
+        ++logins;
+        if (passwords.isEmpty() || passwords.first() == kCancel)
+            return false;
+        *password = passwords.takeFirst();
+        return true;
+    }
+    bool firstUse(CryptoObjects* objects) override
+    {
+        ++firstUses;
+        if (!firstUseAccepts)
+            return false;
+        *objects = firstUseObjects;
+        return true;
+    }
+    QStringList passwords;
+    int logins = 0;
+    int firstUses = 0;
+    bool firstUseAccepts = false;
+    CryptoObjects firstUseObjects;
+};
+
+// A window that leaves the event loop with the next scripted code once shown.
+class ExitingWindow : public QWidget
+{
+public:
+    ExitingWindow(int code, bool initFailed, int* alive) : m_code(code), m_initFailed(initFailed), m_alive(alive)
+    {
+        ++*m_alive;
+    }
+    ~ExitingWindow() override { --*m_alive; }
+    bool initFailed() const { return m_initFailed; }
+
+protected:
+    void showEvent(QShowEvent*) override
+    {
+        const int code = m_code;
+        QTimer::singleShot(0, [code] { QCoreApplication::exit(code); });
+    }
+
+private:
+    int m_code;
+    bool m_initFailed;
+    int* m_alive;
+};
+
+struct Created
+{
+    bool firstUse;
+    QByteArray firstArray; // first-use master key, or the login empty array
+    int score;
+    QByteArray masterKey;
+    QString translationPath;
+};
+
+class FakeFactory : public MainWindowFactory
+{
+public:
+    QWidget* createFirstUse(const CryptoObjects& objects, QTranslator* translator, const QString& path) override
+    {
+        created.append({true, objects.masterKey, -99, QByteArray(), path});
+        translators << translator;
+        return next();
+    }
+    QWidget* createLogin(const QByteArray& empty, int score, const QByteArray& masterKey, QTranslator* translator,
+                         const QString& path) override
+    {
+        created.append({false, empty, score, masterKey, path});
+        translators << translator;
+        return next();
+    }
+    bool initFailed(const QWidget* window) const override
+    {
+        return static_cast<const ExitingWindow*>(window)->initFailed();
+    }
+    QWidget* next()
+    {
+        const int code = exitCodes.isEmpty() ? kExitNormal : exitCodes.takeFirst();
+        return new ExitingWindow(code, failInit, &alive);
+    }
+    QList<int> exitCodes;
+    bool failInit = false;
+    int alive = 0;
+    QList<Created> created;
+    QList<QTranslator*> translators;
+};
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void wrongPasswordCountedAcrossRuns();
+    void wipeAtLimit();
+    void wrongPasswordPrompt_data();
+    void wrongPasswordPrompt();
+    void limitZeroNeverWipes();
+    void missingKeyFileRunsFirstUse_data();
+    void missingKeyFileRunsFirstUse();
+    void resetPath();
+    void resetDeclinedAsksAgain();
+    void lockReturnsToLoginWithFreshCount();
+    void loginExitCodes_data();
+    void loginExitCodes();
+    void firstUseExitCodes_data();
+    void firstUseExitCodes();
+    void dataFolderCannotBeCreated();
+
+private:
+    void writeCards();
+    bool keyFilesPresent() const;
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    CryptoObjects m_objects;
+    QByteArray m_machineKey;
+};
+
+void TestStartup::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    m_machineKey = computeMachineKey();
+    QCOMPARE(m_machineKey.size(), 32);
+}
+
+void TestStartup::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    setDataFolderOverride(m_dir->path());
+    QVERIFY(writeFixtureKeys(m_dir->path(), &m_objects));
+    writeCards();
+    // Each test starts like a fresh process: the limit is read from the file again.
+    setMaxFailedAttempts(readMaxFailedAttempts());
+}
+
+void TestStartup::cleanup()
+{
+    setDataFolderOverride(QString());
+    m_dir.reset();
+}
+
+void TestStartup::writeCards()
+{
+    for (const char* name : {"0123456789ABCDEF0123456789ABCDEF.crd", "kvosettings.xml"}) {
+        QFile f(path(QLatin1String(name)));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("data");
+    }
+}
+
+bool TestStartup::keyFilesPresent() const
+{
+    for (const char* name : {kDbkFileName, kVkFileName, kRsFileName}) {
+        if (!QFile::exists(m_dir->filePath(QLatin1String(name))))
+            return false;
+    }
+    return true;
+}
+
+void TestStartup::wrongPasswordCountedAcrossRuns()
+{
+    for (int run = 1; run <= 2; ++run) {
+        RecordingPrompter prompter;
+        ScriptedDialogs dialogs;
+        dialogs.passwords << QStringLiteral("not-the-password");
+        FakeFactory factory;
+        Startup startup(&factory, &dialogs, &prompter);
+        QCOMPARE(startup.run(), kExitNormal);
+        QCOMPARE(readFailedAttempts(), run);
+        QCOMPARE(prompter.wrongPasswordTexts.size(), 1);
+        QVERIFY(factory.created.isEmpty());
+    }
+    // A right password resets the stored count and opens the main window.
+    RecordingPrompter prompter;
+    ScriptedDialogs dialogs;
+    dialogs.passwords << kFixturePassword;
+    FakeFactory factory;
+    Startup startup(&factory, &dialogs, &prompter);
+    QCOMPARE(startup.run(), kExitNormal);
+    QCOMPARE(readFailedAttempts(), 0);
+    QCOMPARE(factory.created.size(), 1);
+    QVERIFY(!factory.created.first().firstUse);
+    QVERIFY(factory.created.first().firstArray.isEmpty());
+    QCOMPARE(factory.created.first().masterKey, m_objects.masterKey);
+    QCOMPARE(factory.created.first().score, 3);
+    QCOMPARE(factory.created.first().translationPath, startup.translationPath());
+    QVERIFY(startup.translationPath().startsWith(QStringLiteral("Languages/kvo_")));
+    QVERIFY(factory.translators.first() != nullptr);
+    QCOMPARE(factory.translators.first(), processTranslator());
+    QCOMPARE(factory.alive, 0);
+}
+
+void TestStartup::wipeAtLimit()
+{
+    QVERIFY(writePreflightTo(preflightFilePath(), m_machineKey, 3, 2));
+    setMaxFailedAttempts(readMaxFailedAttempts());
+    RecordingPrompter prompter;
+    ScriptedDialogs dialogs;
+    dialogs.passwords << QStringLiteral("wrong-again") << kFixturePassword;
+    FakeFactory factory;
+    Startup startup(&factory, &dialogs, &prompter);
+    QCOMPARE(startup.run(), kExitNormal);
+
+    QCOMPARE(prompter.messages, QStringList{QStringLiteral("User data deleted after 3 failed attempts")});
+    QVERIFY(prompter.wrongPasswordTexts.isEmpty());
+    QCOMPARE(dialogs.logins, 1);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("kvopset")});
+    QCOMPARE(readFailedAttempts(), 0);
+    QCOMPARE(readMaxFailedAttempts(), 3);
+}
+
+void TestStartup::wrongPasswordPrompt_data()
+{
+    QTest::addColumn<int>("maxFailed");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("default limit 6")
+        << -1 << 0 << "wrong" << "Error: wrong password\nOnly 5 attempts left before wiping all data!\nTry again?";
+    QTest::newRow("limit 10, 7 stored")
+        << 10 << 7 << "wrong" << "Error: wrong password\nOnly 2 attempts left before wiping all data!\nTry again?";
+    QTest::newRow("empty password counts")
+        << 4 << 0 << "" << "Error: wrong password\nOnly 3 attempts left before wiping all data!\nTry again?";
+    QTest::newRow("limit 0") << 0 << 3 << "wrong" << "Error: wrong password. Try again?";
+}
+
+void TestStartup::wrongPasswordPrompt()
+{
+    QFETCH(int, maxFailed);
+    QFETCH(int, stored);
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+
+    if (maxFailed >= 0)
+        QVERIFY(writePreflightTo(preflightFilePath(), m_machineKey, maxFailed, stored));
+    setMaxFailedAttempts(readMaxFailedAttempts());
+    RecordingPrompter prompter;
+    ScriptedDialogs dialogs;
+    dialogs.passwords << typed;
+    FakeFactory factory;
+    Startup startup(&factory, &dialogs, &prompter);
+    QCOMPARE(startup.run(), kExitNormal);
+    QCOMPARE(prompter.wrongPasswordTexts, QStringList{text});
+    QCOMPARE(prompter.titles, QStringList{QStringLiteral("Wrong password")});
+    QCOMPARE(readFailedAttempts(), stored + 1);
+    QVERIFY(keyFilesPresent());
+}
+
+void TestStartup::limitZeroNeverWipes()
+{
+    QVERIFY(writePreflightTo(preflightFilePath(), m_machineKey, 0, 0));
+    setMaxFailedAttempts(readMaxFailedAttempts());
+    RecordingPrompter prompter;
+    ScriptedDialogs dialogs;
+    for (int i = 0; i < 12; ++i) {
+        dialogs.passwords << QStringLiteral("wrong-%1").arg(i);
+        prompter.wrongAnswers << AccessPrompter::TryAgain;
+    }
+    dialogs.passwords << kCancel;
+    FakeFactory factory;
+    Startup startup(&factory, &dialogs, &prompter);
+    QCOMPARE(startup.run(), kExitNormal);
+    QCOMPARE(prompter.wrongPasswordTexts.size(), 12);
+    for (const QString& t : prompter.wrongPasswordTexts)
+        QCOMPARE(t, QStringLiteral("Error: wrong password. Try again?"));
+    QVERIFY(prompter.messages.isEmpty());
+    QVERIFY(keyFilesPresent());
+    QCOMPARE(readFailedAttempts(), 12);
+}
+
+void TestStartup::missingKeyFileRunsFirstUse_data()
+{
+    QTest::addColumn<QString>("missing");
+    QTest::newRow("enc_dbrrk.key") << QString::fromLatin1(kDbkFileName);
+    QTest::newRow("vk.key") << QString::fromLatin1(kVkFileName);
+    QTest::newRow("rs1.key") << QString::fromLatin1(kRsFileName);
+}
+
+void TestStartup::missingKeyFileRunsFirstUse()
+{
+    QFETCH(QString, missing);
+    QVERIFY(QFile::remove(path(missing)));
+    QVERIFY(Startup::keyFilesMissing());
+
+    RecordingPrompter prompter;
+    ScriptedDialogs dialogs;
+    dialogs.firstUseAccepts = true;
+    dialogs.firstUseObjects = m_objects;
+    FakeFactory factory;
+    Startup startup(&factory, &dialogs, &prompter);
+    QCOMPARE(startup.run(), kExitNormal);
+    QCOMPARE(dialogs.firstUses, 1);
+    QCOMPARE(dialogs.logins, 0);
+    QCOMPARE(factory.created.size(), 1);
+    QVERIFY(factory.created.first().firstUse);
+    QCOMPARE(factory.created.first().firstArray, m_objects.masterKey);
+    QVERIFY(QFile::exists(path(QStringLiteral("0123456789ABCDEF0123456789ABCDEF.crd"))));
+}
+
+void TestStartup::resetPath()
+{
+    QVERIFY(writePreflightTo(preflightFilePath(), m_machineKey, 5, 1));
+    setMaxFailedAttempts(readMaxFailedAttempts());
+    RecordingPrompter prompter;
+    prompter.wrongAnswers << AccessPrompter::ResetPassword;
+    prompter.askAnswers << true;
+    ScriptedDialogs dialogs;
+    dialogs.passwords << QStringLiteral("forgotten");
+    FakeFactory factory;
+    Startup startup(&factory, &dialogs, &prompter);
+    QCOMPARE(startup.run(), kExitNormal);
+
+    QCOMPARE(prompter.questions,
+             QStringList{QStringLiteral("By resetting your Master Password, you WILL LOSE ALL YOUR DATA!\nAre you sure?")});
+    QCOMPARE(prompter.askDefaults, QList<bool>{false});
+    QCOMPARE(prompter.messages, QStringList{QStringLiteral("Master password and user data deleted")});
+    QCOMPARE(dialogs.firstUses, 1);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("kvopset")});
+    QCOMPARE(readFailedAttempts(), 0);
+    QCOMPARE(readMaxFailedAttempts(), 5);
+}
+
+void TestStartup::resetDeclinedAsksAgain()
+{
+    RecordingPrompter prompter;
+    prompter.wrongAnswers << AccessPrompter::ResetPassword;
+    prompter.askAnswers << false;
+    ScriptedDialogs dialogs;
+    dialogs.passwords << QStringLiteral("forgotten") << kCancel;
+    FakeFactory factory;
+    Startup startup(&factory, &dialogs, &prompter);
+    QCOMPARE(startup.run(), kExitNormal);
+    QCOMPARE(dialogs.logins, 2);
+    QCOMPARE(dialogs.firstUses, 0);
+    QVERIFY(keyFilesPresent());
+}
+
+void TestStartup::lockReturnsToLoginWithFreshCount()
+{
+    QVERIFY(writePreflightTo(preflightFilePath(), m_machineKey, 3, 0));
+    setMaxFailedAttempts(readMaxFailedAttempts());
+    RecordingPrompter prompter;
+    prompter.wrongAnswers << AccessPrompter::TryAgain << AccessPrompter::TryAgain << AccessPrompter::Quit;
+    ScriptedDialogs dialogs;
+    // One failure before the unlock, then two after the lock: the limit of 3 is not reached.
+    dialogs.passwords << QStringLiteral("typo") << kFixturePassword << QStringLiteral("typo")
+                      << QStringLiteral("typo");
+    FakeFactory factory;
+    factory.exitCodes << kExitLock;
+    Startup startup(&factory, &dialogs, &prompter);
+    QCOMPARE(startup.run(), kExitNormal);
+
+    QCOMPARE(dialogs.logins, 4);
+    QCOMPARE(factory.created.size(), 1);
+    QCOMPARE(factory.alive, 0);
+    QCOMPARE(prompter.wrongPasswordTexts.last(),
+             QStringLiteral("Error: wrong password\nOnly 1 attempts left before wiping all data!\nTry again?"));
+    QVERIFY(keyFilesPresent());
+    QCOMPARE(readFailedAttempts(), 2);
+}
+
+void TestStartup::loginExitCodes_data()
+{
+    QTest::addColumn<QList<int>>("codes");
+    QTest::addColumn<bool>("failInit");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("windows");
+    QTest::newRow("normal close") << QList<int>{0} << false << 0 << 1;
+    QTest::newRow("fatal") << QList<int>{1} << false << 1 << 1;
+    QTest::newRow("restart twice then close") << QList<int>{42, 42, 0} << false << 0 << 3;
+    QTest::newRow("restart then fatal") << QList<int>{42, 1} << false << 1 << 2;
+    QTest::newRow("initialisation failure") << QList<int>{0} << true << 1 << 1;
+}
+
+void TestStartup::loginExitCodes()
+{
+    QFETCH(QList<int>, codes);
+    QFETCH(bool, failInit);
+    QFETCH(int, result);
+    QFETCH(int, windows);
+
+    RecordingPrompter prompter;
+    ScriptedDialogs dialogs;
+    dialogs.passwords << kFixturePassword;
+    FakeFactory factory;
+    factory.exitCodes = codes;
+    factory.failInit = failInit;
+    Startup startup(&factory, &dialogs, &prompter);
+    QCOMPARE(startup.run(), result);
+    QCOMPARE(factory.created.size(), windows);
+    for (const Created& c : factory.created)
+        QCOMPARE(c.masterKey, m_objects.masterKey);
+    QCOMPARE(factory.alive, 0);
+    QCOMPARE(dialogs.logins, 1);
+}
+
+void TestStartup::firstUseExitCodes_data()
+{
+    QTest::addColumn<bool>("accepts");
+    QTest::addColumn<QList<int>>("codes");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<int>("windows");
+    QTest::newRow("cancelled") << false << QList<int>{} << 0 << 0;
+    QTest::newRow("normal close") << true << QList<int>{0} << 0 << 1;
+    QTest::newRow("lock ends the program") << true << QList<int>{2} << 2 << 1;
+    QTest::newRow("restart") << true << QList<int>{42, 0} << 0 << 2;
+}
+
+void TestStartup::firstUseExitCodes()
+{
+    QFETCH(bool, accepts);
+    QFETCH(QList<int>, codes);
+    QFETCH(int, result);
+    QFETCH(int, windows);
+
+    for (const char* name : {kDbkFileName, kVkFileName, kRsFileName})
+        QFile::remove(path(QLatin1String(name)));
+    RecordingPrompter prompter;
+    ScriptedDialogs dialogs;
+    dialogs.firstUseAccepts = accepts;
+    dialogs.firstUseObjects = m_objects;
+    FakeFactory factory;
+    factory.exitCodes = codes;
+    Startup startup(&factory, &dialogs, &prompter);
+    QCOMPARE(startup.run(), result);
+    QCOMPARE(factory.created.size(), windows);
+    for (const Created& c : factory.created) {
+        QVERIFY(c.firstUse);
+        QCOMPARE(c.firstArray, m_objects.masterKey);
+    }
+    QCOMPARE(dialogs.logins, 0);
+}
+
+void TestStartup::dataFolderCannotBeCreated()
+{
+    // A plain file where a parent folder should be.
+    const QString blocker = path(QStringLiteral("blocker.bin"));
+    QFile f(blocker);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+    setDataFolderOverride(blocker + QStringLiteral("/KVOData"));
+
+    RecordingPrompter prompter;
+    ScriptedDialogs dialogs;
+    dialogs.firstUseAccepts = true;
+    dialogs.firstUseObjects = m_objects;
+    FakeFactory factory;
+    Startup startup(&factory, &dialogs, &prompter);
+    QCOMPARE(startup.run(), kExitFatal);
+    QCOMPARE(prompter.messages, QStringList{QStringLiteral("Error: could not create data folder")});
+    QVERIFY(factory.created.isEmpty());
+}
+
+QTEST_MAIN(TestStartup)
+#include "test_startup.moc"
