@@ -1,0 +1,253 @@
+// Passwords of OTP cards: checks, counter advance, drift and the 7-day clock rule.
+
+#include <QStandardPaths>
+#include <QtTest>
+
+#include "cards/card.h"
+#include "otp/cardotp.h"
+#include "otp/hotp.h"
+#include "otp/timecheck.h"
+
+namespace {
+
+const QString kRfcHex = QString::fromLatin1(QByteArray("12345678901234567890").toHex()).toUpper();
+const QString kRfcBase64 = QString::fromLatin1(QByteArray("12345678901234567890").toBase64());
+
+Card otpCard(const QString& opr, int oln, int oic, const QString& see = kRfcHex)
+{
+    Card c(5);
+    c.setOtpData(opr, oln, oic, "eid", "lid", "Service", "alice", "20380101", see, true);
+    return c;
+}
+
+class MemoryStore : public TimeDriftStore
+{
+public:
+    int lastTimeDrift() const override { return drift; }
+    QString lastDriftCheck() const override { return checked; }
+    void storeTimeDrift(int d, const QString& t) override
+    {
+        drift = d;
+        checked = t;
+    }
+    int drift = 0;
+    QString checked;
+};
+
+const QDateTime kNow = QDateTime::fromSecsSinceEpoch(1234567890, Qt::UTC);
+
+QString stamp(const QDateTime& t)
+{
+    return t.toUTC().toString(QStringLiteral("yyyyMMddHHmmss"));
+}
+
+} // namespace
+
+class TestCardOtp : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void refusals_data();
+    void refusals();
+    void nullCard();
+    void counterAdvances();
+    void secretAsBase64();
+    void driftFromStoreIsSubtracted();
+    void timeCheckDue_data();
+    void timeCheckDue();
+    void clockRule_data();
+    void clockRule();
+    void freshMeasurementIsUsed();
+};
+
+void TestCardOtp::refusals_data()
+{
+    QTest::addColumn<int>("typeId");
+    QTest::addColumn<QString>("opr");
+    QTest::addColumn<int>("oln");
+    QTest::addColumn<int>("oic");
+    QTest::addColumn<QString>("see");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    const QString invalid = QStringLiteral("Internal error: invalid OTP data");
+    QTest::newRow("web card") << 1 << "00" << 6 << 0 << kRfcHex << int(CardOtpNotOtpCard)
+                              << "Internal error: not an OTP card";
+    QTest::newRow("zero digits") << 5 << "00" << 0 << 3 << kRfcHex << int(CardOtpInvalidData) << invalid;
+    QTest::newRow("zero digits, time-based") << 5 << "01" << 0 << 3 << kRfcHex << int(CardOtpInvalidData) << invalid;
+    QTest::newRow("negative counter") << 5 << "00" << 6 << -1 << kRfcHex << int(CardOtpInvalidData) << invalid;
+    QTest::newRow("empty secret") << 5 << "00" << 6 << 3 << QString() << int(CardOtpInvalidData) << invalid;
+    QTest::newRow("secret not hexadecimal") << 5 << "00" << 6 << 3 << "zz" << int(CardOtpInvalidData) << invalid;
+    QTest::newRow("257 digits") << 5 << "00" << 257 << 3 << kRfcHex << int(CardOtpInvalidData) << invalid;
+}
+
+void TestCardOtp::refusals()
+{
+    QFETCH(int, typeId);
+    QFETCH(QString, opr);
+    QFETCH(int, oln);
+    QFETCH(int, oic);
+    QFETCH(QString, see);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    Card c(typeId);
+    c.setOtpData(opr, oln, oic, "e", "l", "d", "u", "20380101", see, true);
+    MemoryStore store;
+    store.checked = stamp(kNow);
+    CardOtpContext ctx;
+    ctx.store = &store;
+    ctx.nowUtc = kNow;
+    QString password = QStringLiteral("stale");
+    QString text;
+    QCOMPARE(computeCardOTP(&c, true, ctx, &password, &text), code);
+    QCOMPARE(text, message);
+    QVERIFY(password.isEmpty());
+    QCOMPARE(c.oic(), typeId == 5 ? oic : 0);
+}
+
+void TestCardOtp::nullCard()
+{
+    QString text;
+    QString password;
+    QCOMPARE(computeCardOTP(nullptr, true, CardOtpContext(), &password, &text), int(CardOtpNullCard));
+    QCOMPARE(text, QStringLiteral("Internal error: NULL card"));
+}
+
+void TestCardOtp::counterAdvances()
+{
+    Card c = otpCard("00", 6, 4);
+    QString first, second, text;
+    QCOMPARE(computeCardOTP(&c, true, CardOtpContext(), &first, &text), int(CardOtpOk));
+    QCOMPARE(computeCardOTP(&c, true, CardOtpContext(), &second, &text), int(CardOtpOk));
+    QCOMPARE(first, QStringLiteral("338314"));
+    QCOMPARE(second, QStringLiteral("254676"));
+    QCOMPARE(c.oic(), 6);
+    QString again;
+    QCOMPARE(computeCardOTP(&c, false, CardOtpContext(), &again, &text), int(CardOtpOk));
+    QCOMPARE(again, QStringLiteral("287922"));
+    QCOMPARE(c.oic(), 6);
+    // Time-based cards keep their counter.
+    Card t = otpCard("01", 8, 9);
+    MemoryStore store;
+    store.checked = stamp(kNow);
+    CardOtpContext ctx;
+    ctx.store = &store;
+    ctx.nowUtc = kNow;
+    QCOMPARE(computeCardOTP(&t, true, ctx, &again, &text), int(CardOtpOk));
+    QCOMPARE(t.oic(), 9);
+}
+
+void TestCardOtp::secretAsBase64()
+{
+    QCOMPARE(cardSecretBase64(otpCard("00", 6, 0)), kRfcBase64);
+    QCOMPARE(cardSecretBase64(otpCard("00", 6, 0, kRfcHex.toLower())), kRfcBase64);
+    QVERIFY(cardSecretBase64(Card(1)).isEmpty());
+}
+
+void TestCardOtp::driftFromStoreIsSubtracted()
+{
+    // The local clock is 120 s fast and the store knows it.
+    Card c = otpCard("01", 8, 0);
+    MemoryStore store;
+    store.drift = 120;
+    store.checked = stamp(kNow);
+    CardOtpContext ctx;
+    ctx.store = &store;
+    ctx.nowUtc = kNow.addSecs(120);
+    QString password, text;
+    QCOMPARE(computeCardOTP(&c, true, ctx, &password, &text), int(CardOtpOk));
+    QCOMPARE(password, QStringLiteral("89005924"));
+}
+
+void TestCardOtp::timeCheckDue_data()
+{
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<bool>("due");
+    QTest::newRow("just now") << stamp(kNow) << false;
+    QTest::newRow("7 days ago") << stamp(kNow.addDays(-7)) << false;
+    QTest::newRow("8 days minus a second ago") << stamp(kNow.addDays(-8).addSecs(1)) << false;
+    QTest::newRow("8 days ago") << stamp(kNow.addDays(-8)) << true;
+    QTest::newRow("8 days ahead") << stamp(kNow.addDays(8)) << true;
+    QTest::newRow("the default") << "20000101000000" << true;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("garbage") << "yesterday" << false;
+    QTest::newRow("month 13") << "20091301000000" << false;
+}
+
+void TestCardOtp::timeCheckDue()
+{
+    QFETCH(QString, checked);
+    QFETCH(bool, due);
+    QCOMPARE(::timeCheckDue(kNow, checked), due);
+}
+
+void TestCardOtp::clockRule_data()
+{
+    QTest::addColumn<QString>("checked");
+    QTest::addColumn<bool>("checkWorks");
+    QTest::addColumn<bool>("answerYes");
+    QTest::addColumn<int>("checks");
+    QTest::addColumn<int>("questions");
+    QTest::addColumn<bool>("password");
+    const QString old = stamp(kNow.addDays(-8));
+    QTest::newRow("recent check") << stamp(kNow.addDays(-2)) << false << false << 0 << 0 << true;
+    QTest::newRow("no stored check") << "" << false << false << 0 << 0 << true;
+    QTest::newRow("old, check works") << old << true << false << 1 << 0 << true;
+    QTest::newRow("old, servers unreachable, No") << old << false << false << 1 << 1 << false;
+    QTest::newRow("old, servers unreachable, Yes") << old << false << true << 1 << 1 << true;
+}
+
+void TestCardOtp::clockRule()
+{
+    QFETCH(QString, checked);
+    QFETCH(bool, checkWorks);
+    QFETCH(bool, answerYes);
+    QFETCH(int, checks);
+    QFETCH(int, questions);
+    QFETCH(bool, password);
+    Card c = otpCard("01", 8, 0);
+    MemoryStore store;
+    store.checked = checked;
+    int ranChecks = 0, asked = 0;
+    CardOtpContext ctx;
+    ctx.store = &store;
+    ctx.nowUtc = kNow;
+    ctx.runTimeCheck = [&] {
+        ++ranChecks;
+        return checkWorks;
+    };
+    ctx.confirmUnvalidatedTime = [&] {
+        ++asked;
+        return answerYes;
+    };
+    QString result, text = QStringLiteral("stale");
+    const int code = computeCardOTP(&c, true, ctx, &result, &text);
+    QCOMPARE(ranChecks, checks);
+    QCOMPARE(asked, questions);
+    QCOMPARE(code, password ? int(CardOtpOk) : int(CardOtpDeclined));
+    QCOMPARE(result, password ? QStringLiteral("89005924") : QString());
+    QVERIFY(text.isEmpty());
+}
+
+void TestCardOtp::freshMeasurementIsUsed()
+{
+    Card c = otpCard("01", 8, 0);
+    MemoryStore store;
+    store.drift = 0;
+    store.checked = stamp(kNow.addDays(-30));
+    CardOtpContext ctx;
+    ctx.store = &store;
+    ctx.nowUtc = kNow.addSecs(300);
+    ctx.runTimeCheck = [&] {
+        store.storeTimeDrift(300, stamp(kNow));
+        return true;
+    };
+    QString password, text;
+    QCOMPARE(computeCardOTP(&c, true, ctx, &password, &text), int(CardOtpOk));
+    QCOMPARE(password, QStringLiteral("89005924"));
+}
+
+QTEST_GUILESS_MAIN(TestCardOtp)
+#include "test_cardotp.moc"
