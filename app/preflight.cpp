@@ -56,8 +56,7 @@ bool writeText(const QString& path, const QByteArray& key, const QString& text)
 }
 
 // Runs f with the machine key and wipes the key afterwards.
-template <typename F>
-auto withMachineKey(F f)
+template <typename F> auto withMachineKey(F f)
 {
     QByteArray key = computeMachineKey();
     auto result = f(key);
@@ -159,9 +158,8 @@ bool writePreflight(int failedAttempts)
 
 bool writeSettingsPreflight(const QString& pwderrs, const QString& language)
 {
-    const bool ok = withMachineKey([&](const QByteArray& key) {
-        return writeSettingsPreflightTo(preflightFilePath(), key, pwderrs, language);
-    });
+    const bool ok = withMachineKey(
+        [&](const QByteArray& key) { return writeSettingsPreflightTo(preflightFilePath(), key, pwderrs, language); });
     // What start-up will read back from this file on the next run.
     if (ok)
         setMaxFailedAttempts(maxFailedAttemptsFromField(pwderrs));

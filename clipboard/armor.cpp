@@ -15,8 +15,8 @@ QByteArray checksumBytes(int crc)
 
 bool decodeStrict(const QString& text, QByteArray& out)
 {
-    const auto r = QByteArray::fromBase64Encoding(text.toLatin1(), QByteArray::Base64Encoding |
-                                                                       QByteArray::AbortOnBase64DecodingErrors);
+    const auto r = QByteArray::fromBase64Encoding(text.toLatin1(),
+                                                  QByteArray::Base64Encoding | QByteArray::AbortOnBase64DecodingErrors);
     if (r.decodingStatus != QByteArray::Base64DecodingStatus::Ok)
         return false;
     out = r.decoded;

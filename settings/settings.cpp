@@ -84,9 +84,8 @@ bool looksSafeToParse(const QByteArray& data)
 Settings::Settings(const QByteArray& dbkContent, const QByteArray& masterKey)
     : m_store(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
                                           QString::fromLatin1(kOrganisationName),
-                                          QString::fromLatin1(kApplicationName)))
-    , m_dbkContent(dbkContent)
-    , m_masterKey(masterKey)
+                                          QString::fromLatin1(kApplicationName))),
+      m_dbkContent(dbkContent), m_masterKey(masterKey)
 {
 }
 
@@ -100,11 +99,21 @@ Settings::~Settings()
 const QStringList& Settings::keys()
 {
     static const QStringList list{
-        QStringLiteral("lastdriftcheck"), QStringLiteral("lasttimedrift"), kLanguage,
-        kPwdSymbols,                      kSyncPassword,                   kSyncUser,
-        kLastSync,                        kAutoSyncInterval,               kAppId,
-        kPwdErrs,                         kAutoLockTimeout,                kHint,
-        QStringLiteral("email"),          QStringLiteral("surname"),       QStringLiteral("name"),
+        QStringLiteral("lastdriftcheck"),
+        QStringLiteral("lasttimedrift"),
+        kLanguage,
+        kPwdSymbols,
+        kSyncPassword,
+        kSyncUser,
+        kLastSync,
+        kAutoSyncInterval,
+        kAppId,
+        kPwdErrs,
+        kAutoLockTimeout,
+        kHint,
+        QStringLiteral("email"),
+        QStringLiteral("surname"),
+        QStringLiteral("name"),
     };
     return list;
 }

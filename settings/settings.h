@@ -34,10 +34,10 @@ class Settings
 public:
     // load() results.
     enum LoadResult : int {
-        Loaded = 0,          // file read into the store and saved back
-        DefaultsSaved = 10,  // no usable file: defaults applied and saved
-        NotSaved = 11,       // values or defaults applied but saving failed
-        DefaultsFailed = 1,  // storing even the defaults failed
+        Loaded = 0,         // file read into the store and saved back
+        DefaultsSaved = 10, // no usable file: defaults applied and saved
+        NotSaved = 11,      // values or defaults applied but saving failed
+        DefaultsFailed = 1, // storing even the defaults failed
     };
     // save() results.
     enum SaveResult : int {

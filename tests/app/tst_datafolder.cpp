@@ -49,9 +49,13 @@ void TestDataFolder::wipeRemovesDottedFilesOnly()
     QVERIFY(dir.isValid());
     setDataFolderOverride(dir.path());
     QDir d(dir.path());
-    const QStringList gone{QStringLiteral("0123456789ABCDEF0123456789ABCDEF.crd"), QStringLiteral("enc_dbrrk.key"),
-                           QStringLiteral("vk.key"), QStringLiteral("rs1.key"), QStringLiteral("kvosettings.xml"),
-                           QStringLiteral(".hidden"), QStringLiteral("trailingdot.")};
+    const QStringList gone{QStringLiteral("0123456789ABCDEF0123456789ABCDEF.crd"),
+                           QStringLiteral("enc_dbrrk.key"),
+                           QStringLiteral("vk.key"),
+                           QStringLiteral("rs1.key"),
+                           QStringLiteral("kvosettings.xml"),
+                           QStringLiteral(".hidden"),
+                           QStringLiteral("trailingdot.")};
     const QStringList kept{QStringLiteral("kvopset"), QStringLiteral("README")};
     for (const QString& name : gone + kept) {
         QFile f(d.filePath(name));

@@ -128,8 +128,8 @@ void TestPreflight::readersOnMissingFile()
 
 void TestPreflight::languageFallsBackWithoutThirdField()
 {
-    const QString expected = QLocale::system().name() == QLatin1String("it_IT") ? QStringLiteral("it_IT")
-                                                                                 : QStringLiteral("en_EN");
+    const QString expected =
+        QLocale::system().name() == QLatin1String("it_IT") ? QStringLiteral("it_IT") : QStringLiteral("en_EN");
     QCOMPARE(readPreflightLanguage(), expected);
     QVERIFY(writePreflightTo(m_path, computeMachineKey(), 5, 0));
     QCOMPARE(readPreflightLanguage(), expected);

@@ -67,7 +67,8 @@ void TestPwdStrength::evaluate()
 
 static QString link(const QString& label)
 {
-    return QStringLiteral("<a href=\"%1\"><font color=#8c1b1b>%2</font></a>").arg(QLatin1String(kPasswordHelpUrl), label);
+    return QStringLiteral("<a href=\"%1\"><font color=#8c1b1b>%2</font></a>")
+        .arg(QLatin1String(kPasswordHelpUrl), label);
 }
 
 void TestPwdStrength::strengthText_data()
@@ -81,10 +82,11 @@ void TestPwdStrength::strengthText_data()
                          QString(29, QLatin1Char(' ')) +
                          QStringLiteral("Just using brute-force (not even a dictionary!), your password would be "
                                         "cracked in ");
-    const QString average = QStringLiteral("<p align=justify><b><font color=orange>Password strength is only average;") +
-                            QString(28, QLatin1Char(' ')) +
-                            QStringLiteral("just using brute-force (not even a dictionary!), your password may be "
-                                           "cracked in ");
+    const QString average =
+        QStringLiteral("<p align=justify><b><font color=orange>Password strength is only average;") +
+        QString(28, QLatin1Char(' ')) +
+        QStringLiteral("just using brute-force (not even a dictionary!), your password may be "
+                       "cracked in ");
     const QString ok = QStringLiteral("<p align=justify><b><font color=green>Password strength is ok!<br/>") +
                        QString(28, QLatin1Char(' ')) + QStringLiteral("Your password would take ");
     const QString tech = QStringLiteral(", with commonly-available technology: ");
@@ -115,7 +117,8 @@ void TestPwdStrength::strengthText_data()
     QTest::newRow("average, hours") << 2 << 3600.0 << average + QStringLiteral("1 hours") + tech + more;
     QTest::newRow("average, just under 2 days") << 2 << 172799.0 << average + QStringLiteral("48 hours") + tech + more;
     QTest::newRow("average, 2 days") << 2 << 172800.0 << average + QStringLiteral("2 days") + tech + more;
-    QTest::newRow("average, just under a year") << 2 << 31535999.0 << average + QStringLiteral("365 days") + tech + more;
+    QTest::newRow("average, just under a year")
+        << 2 << 31535999.0 << average + QStringLiteral("365 days") + tech + more;
     QTest::newRow("average, a year") << 2 << 31536000.0 << average + QStringLiteral("1 years") + tech + more;
 
     QTest::newRow("ok, 45 years") << 3 << 1410554953.728 << ok + QStringLiteral("45") + years + More;
@@ -123,8 +126,8 @@ void TestPwdStrength::strengthText_data()
     QTest::newRow("ok, over 1000 years")
         << 3 << 1000.5 * 31536000
         << ok + QStringLiteral(" more than 1000 years to be cracked with commonly-available technology<br/> ") + More;
-    QTest::newRow("ok, beyond double range") << 3 << std::pow(69.0, 400)
-                                             << ok + QStringLiteral(" more than 1000") + years + More;
+    QTest::newRow("ok, beyond double range")
+        << 3 << std::pow(69.0, 400) << ok + QStringLiteral(" more than 1000") + years + More;
 }
 
 void TestPwdStrength::strengthText()

@@ -17,9 +17,9 @@
 
 namespace {
 
-const QStringList kKeys{"lastdriftcheck", "lasttimedrift", "language", "pwdsymbols",      "syncPassword",
-                        "syncUser",       "lastsync",      "autosyncinterval", "appid", "pwderrs",
-                        "autolocktimeout", "hint",         "email",    "surname",         "name"};
+const QStringList kKeys{"lastdriftcheck", "lasttimedrift",    "language", "pwdsymbols", "syncPassword",    "syncUser",
+                        "lastsync",       "autosyncinterval", "appid",    "pwderrs",    "autolocktimeout", "hint",
+                        "email",          "surname",          "name"};
 
 bool writeRaw(const QString& path, const QByteArray& bytes)
 {
@@ -148,7 +148,8 @@ void TestSettings::missingFileGivesDefaults()
 {
     auto s = makeSettings();
     QCOMPARE(s->load(), int(Settings::DefaultsSaved));
-    QCOMPARE(Settings::loadResultMessage(Settings::DefaultsSaved), QStringLiteral("No existing settings: defaults used"));
+    QCOMPARE(Settings::loadResultMessage(Settings::DefaultsSaved),
+             QStringLiteral("No existing settings: defaults used"));
     QVERIFY(QFile::exists(m_file));
     QCOMPARE(s->language(), QStringLiteral("en"));
     QCOMPARE(s->autoLockTimeout(), 300);
@@ -219,19 +220,38 @@ void TestSettings::elementValues_data()
     QTest::addColumn<QString>("inner");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("empty element takes default")
-        << "<autolocktimeout></autolocktimeout>" << "autolocktimeout" << "300";
-    QTest::newRow("self-closed element takes default") << "<autolocktimeout/>" << "autolocktimeout" << "300";
-    QTest::newRow("blank element takes default") << "<autolocktimeout>  \n </autolocktimeout>" << "autolocktimeout"
+    QTest::newRow("empty element takes default") << "<autolocktimeout></autolocktimeout>"
+                                                 << "autolocktimeout"
                                                  << "300";
-    QTest::newRow("missing element takes default") << "<email>a@b.c</email>" << "language" << "en";
-    QTest::newRow("value kept") << "<autolocktimeout>90</autolocktimeout>" << "autolocktimeout" << "90";
-    QTest::newRow("white space simplified") << "<surname>  van \n der   Berg </surname>" << "surname" << "van der Berg";
-    QTest::newRow("nested element found") << "<profile><name>Ada</name></profile>" << "name" << "Ada";
-    QTest::newRow("first of two taken") << "<name>first</name><name>second</name>" << "name" << "first";
-    QTest::newRow("escaped text") << "<email>a&amp;b&lt;c</email>" << "email" << "a&b<c";
-    QTest::newRow("UTF-8 text") << "<name>Zoë 日本</name>" << "name" << "Zoë 日本";
-    QTest::newRow("unknown elements ignored") << "<colour>red</colour><language>it_IT</language>" << "language"
+    QTest::newRow("self-closed element takes default") << "<autolocktimeout/>"
+                                                       << "autolocktimeout"
+                                                       << "300";
+    QTest::newRow("blank element takes default") << "<autolocktimeout>  \n </autolocktimeout>"
+                                                 << "autolocktimeout"
+                                                 << "300";
+    QTest::newRow("missing element takes default") << "<email>a@b.c</email>"
+                                                   << "language"
+                                                   << "en";
+    QTest::newRow("value kept") << "<autolocktimeout>90</autolocktimeout>"
+                                << "autolocktimeout"
+                                << "90";
+    QTest::newRow("white space simplified") << "<surname>  van \n der   Berg </surname>"
+                                            << "surname"
+                                            << "van der Berg";
+    QTest::newRow("nested element found") << "<profile><name>Ada</name></profile>"
+                                          << "name"
+                                          << "Ada";
+    QTest::newRow("first of two taken") << "<name>first</name><name>second</name>"
+                                        << "name"
+                                        << "first";
+    QTest::newRow("escaped text") << "<email>a&amp;b&lt;c</email>"
+                                  << "email"
+                                  << "a&b<c";
+    QTest::newRow("UTF-8 text") << "<name>Zoë 日本</name>"
+                                << "name"
+                                << "Zoë 日本";
+    QTest::newRow("unknown elements ignored") << "<colour>red</colour><language>it_IT</language>"
+                                              << "language"
                                               << "it_IT";
 }
 
@@ -272,7 +292,8 @@ void TestSettings::missingPwderrsKeepsNoWipe()
 void TestSettings::storedPwderrsReachesPreflight()
 {
     const QString five = QString::fromLatin1(encryptBytes("5", m_machineKey).toBase64());
-    QVERIFY(writeRaw(m_file, settingsFile(QStringLiteral("<pwderrs>%1</pwderrs><language>it_IT</language>").arg(five))));
+    QVERIFY(
+        writeRaw(m_file, settingsFile(QStringLiteral("<pwderrs>%1</pwderrs><language>it_IT</language>").arg(five))));
     auto s = makeSettings();
     QCOMPARE(s->load(), int(Settings::Loaded));
     QCOMPARE(s->pwdErrs(), 5);
