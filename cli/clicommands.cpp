@@ -1,0 +1,999 @@
+#include "cli/clicommands.h"
+
+#include "app/datafolder.h"
+#include "cards/card.h"
+#include "cards/cardcsv.h"
+#include "cards/cardstore.h"
+#include "cards/cardsummary.h"
+#include "cards/cardtype.h"
+#include "cli/cardinput.h"
+#include "cli/cliargs.h"
+#include "cli/cliexit.h"
+#include "cli/cliio.h"
+#include "cli/clivault.h"
+#include "crypto/cryptobytes.h"
+#include "crypto/keyhierarchy.h"
+#include "passwords/pwdstrength.h"
+#include "settings/settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPair>
+#include <QTextStream>
+
+#include <openssl/rand.h>
+
+#include <algorithm>
+
+#ifndef KIVO_VERSION
+#define KIVO_VERSION "1.11"
+#endif
+
+namespace {
+
+// Entropy for new key material; only the first 1024 bytes enter it.
+constexpr int kEntropyBytes = 1024;
+const char* const kDateTimeFormat = "yyyy-MM-dd hh:mm:ss";
+
+// One line on stderr for anything the user typed wrong.
+int usageError(CliContext& ctx, const QString& command, const QString& text)
+{
+    ctx.err << "kivo-cli" << (command.isEmpty() ? QString() : QLatin1Char(' ') + command) << ": " << text
+            << Qt::endl;
+    return CliExitUsage;
+}
+
+int fail(CliContext& ctx, const QString& text, int code)
+{
+    ctx.err << text << Qt::endl;
+    return code;
+}
+
+void printJson(CliContext& ctx, const QJsonObject& object)
+{
+    ctx.out << QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) << Qt::endl;
+}
+
+// Stored text shown on a terminal: control characters (tabs and line ends included,
+// unless keepNewlines) are written as escapes so a card cannot drive the terminal
+// or break the columns.
+QString printable(const QString& text, bool keepNewlines = false)
+{
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        if (u == '\n' && keepNewlines)
+            out += c;
+        else if (u == '\n')
+            out += QLatin1String("\\n");
+        else if (u == '\r')
+            out += QLatin1String("\\r");
+        else if (u == '\t')
+            out += QLatin1String("\\t");
+        else if (u < 0x20 || u == 0x7f || (u >= 0x80 && u < 0xa0))
+            out += QStringLiteral("\\x%1").arg(u, 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
+    return out;
+}
+
+QString typeCode(int typeId)
+{
+    const CardType* t = CardType::byId(typeId);
+    return t ? QString::fromLatin1(t->code) : QString();
+}
+
+QString typeText(int typeId)
+{
+    const CardType* t = CardType::byId(typeId);
+    return t ? QString::fromLatin1(t->description) : QString();
+}
+
+QString dateText(const QDateTime& t)
+{
+    return t.isValid() ? t.toString(QLatin1String(kDateTimeFormat)) : QString();
+}
+
+QJsonObject cardHeaderJson(const Card& card)
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("id"), card.id());
+    o.insert(QStringLiteral("description"), card.description());
+    o.insert(QStringLiteral("type"), card.categoryId());
+    o.insert(QStringLiteral("typeCode"), typeCode(card.categoryId()));
+    o.insert(QStringLiteral("tags"), QJsonArray::fromStringList(card.tagList()));
+    o.insert(QStringLiteral("lastUpdate"), dateText(card.lastUpdate()));
+    return o;
+}
+
+// The card list order of the window: description ignoring case, then exact.
+void sortByDescription(QVector<const Card*>& cards)
+{
+    std::stable_sort(cards.begin(), cards.end(), [](const Card* a, const Card* b) {
+        const int c = a->description().compare(b->description(), Qt::CaseInsensitive);
+        return c != 0 ? c < 0 : a->description() < b->description();
+    });
+}
+
+void printCardList(CliContext& ctx, QVector<const Card*> cards)
+{
+    sortByDescription(cards);
+    if (ctx.json) {
+        QJsonArray list;
+        for (const Card* c : cards)
+            list.append(cardHeaderJson(*c));
+        printJson(ctx, QJsonObject{{QStringLiteral("cards"), list}});
+        return;
+    }
+    for (const Card* c : cards) {
+        ctx.out << c->id() << '\t' << typeCode(c->categoryId()) << '\t' << printable(c->description()) << '\t'
+                << printable(c->tags()) << '\n';
+    }
+    ctx.out.flush();
+}
+
+// A card type option (--type): 0 when absent, -1 when invalid.
+int typeOption(const CliArgs& args)
+{
+    if (!args.has(QStringLiteral("type")))
+        return 0;
+    return CardInput::parseCardType(args.value(QStringLiteral("type")));
+}
+
+QString badTypeText(const QString& text)
+{
+    return CliCommands::tr("unknown card type '%1' (use 1-17 or a code such as WEB)").arg(text);
+}
+
+// Unlocks the vault and loads its cards; a CliExit code.
+int openVault(CliContext& ctx, CliVault& vault)
+{
+    const int rc = vault.unlock(ctx.secrets, ctx.err, CliCommands::tr("Master password: "));
+    if (rc != CliExitOk)
+        return rc;
+    return vault.loadCards(ctx.err);
+}
+
+// Finds the card named by ref; a CliExit code, position on success.
+int findCard(CliContext& ctx, const QString& command, CliVault& vault, const QString& ref, int typeId,
+             int* position)
+{
+    QStringList candidates;
+    switch (vault.findCard(ref, typeId, position, &candidates)) {
+    case CliVault::Found:
+        return CliExitOk;
+    case CliVault::Ambiguous:
+        return usageError(ctx, command,
+                          CliCommands::tr("'%1' matches %2 cards; give the id (%3) or --type")
+                              .arg(printable(ref))
+                              .arg(candidates.size())
+                              .arg(candidates.join(QStringLiteral(", "))));
+    case CliVault::NotFound:
+        break;
+    }
+    return fail(ctx, CliCommands::tr("No card matches '%1'").arg(printable(ref)), CliExitNotFound);
+}
+
+// Reads a new password: twice when a person types, else one line. A CliExit code.
+int readNewPassword(CliContext& ctx, const QString& command, QString* password)
+{
+    if (!ctx.secrets.read(CliCommands::tr("New master password: "), password))
+        return usageError(ctx, command, CliCommands::tr("no new master password given"));
+    if (ctx.secrets.interactive()) {
+        QString repeat;
+        const bool ok = ctx.secrets.read(CliCommands::tr("Repeat master password: "), &repeat);
+        const bool same = ok && repeat == *password;
+        wipeText(repeat);
+        if (!same) {
+            wipeText(*password);
+            return usageError(ctx, command, CliCommands::tr("Warning: passwords do not match"));
+        }
+    }
+    return CliExitOk;
+}
+
+void warnIfWeak(CliContext& ctx, const QString& password)
+{
+    if (PwdStrength::evaluate(password, nullptr) < 2)
+        ctx.err << CliCommands::tr("Warning: weak password; we recommend a longer one mixing letters, digits and "
+                                   "symbols")
+                << Qt::endl;
+}
+
+// The key text of encrypted CSV files: typed (--ask-key) or derived from the storage key.
+int csvKeyText(CliContext& ctx, const QString& command, const CliVault& vault, bool ask, bool confirm,
+               QString* keyText)
+{
+    if (ask) {
+        if (!ctx.secrets.read(CliCommands::tr("CSV key: "), keyText) || keyText->isEmpty())
+            return fail(ctx, CliCommands::tr("No decryption key provided: cannot decode encrypted CSV"),
+                        CliExitUsage);
+        if (confirm && ctx.secrets.interactive()) {
+            QString repeat;
+            const bool ok = ctx.secrets.read(CliCommands::tr("Repeat CSV key: "), &repeat);
+            const bool same = ok && repeat == *keyText;
+            wipeText(repeat);
+            if (!same) {
+                wipeText(*keyText);
+                return usageError(ctx, command, CliCommands::tr("the keys do not match"));
+            }
+        }
+        return CliExitOk;
+    }
+    QByteArray key = vault.storageKey();
+    QByteArray hex = key.toHex();
+    *keyText = QString::fromLatin1(hex);
+    wipeBytes(hex);
+    wipeBytes(key);
+    return keyText->isEmpty() ? fail(ctx, CliCommands::tr("Internal error with storage key"), CliExitFileError)
+                              : CliExitOk;
+}
+
+// The extension rule of the export dialog.
+QString exportFileName(QString name, bool encrypt)
+{
+    if (encrypt) {
+        if (name.endsWith(QLatin1String(".csv.enc.csv.enc"), Qt::CaseInsensitive))
+            name.chop(8);
+        else if (!name.endsWith(QLatin1String(".csv.enc"), Qt::CaseInsensitive))
+            name += name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ? QStringLiteral(".enc")
+                                                                                : QStringLiteral(".csv.enc");
+    } else {
+        if (name.endsWith(QLatin1String(".csv.csv"), Qt::CaseInsensitive))
+            name.chop(4);
+        else if (!name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+            name += QStringLiteral(".csv");
+    }
+    return name;
+}
+
+// Applies --field and --tags to a card; a CliExit code.
+int applyEdits(CliContext& ctx, const QString& command, Card& card, const CliArgs& args)
+{
+    for (const QString& assignment : args.values(QStringLiteral("field"))) {
+        QString label, value, error;
+        if (!CardInput::parseFieldAssignment(assignment, &label, &value))
+            return usageError(ctx, command, CliCommands::tr("--field needs LABEL=VALUE, got '%1'").arg(assignment));
+        if (CardInput::setField(card, label, value, &error) != 0)
+            return usageError(ctx, command, error);
+    }
+    if (args.has(QStringLiteral("tags"))) {
+        const QString tags = args.value(QStringLiteral("tags"));
+        if (!CardInput::tagsAllowed(tags))
+            return usageError(ctx, command, CliCommands::tr("Non-alphanumeric chars not allowed"));
+        card.setTags(normalizeTags(tags));
+    }
+    return CliExitOk;
+}
+
+} // namespace
+
+const QVector<CliCommand>& CliCommands::table()
+{
+    static const QVector<CliCommand> commands{
+        {"init", "", QT_TR_NOOP("create a new vault (the master password is read twice, or from the first line)"),
+         &CliCommands::init},
+        {"ls", "[--type TYPE] [--tag TAG]", QT_TR_NOOP("list the cards"), &CliCommands::list},
+        {"show", "ID|DESCRIPTION [--type TYPE] [--reveal]", QT_TR_NOOP("show one card, masked unless --reveal"),
+         &CliCommands::show},
+        {"search", "TEXT", QT_TR_NOOP("list the cards whose description, contents or tags hold TEXT"),
+         &CliCommands::search},
+        {"add", "TYPE DESCRIPTION [--field LABEL=VALUE]... [--tags TAGS]", QT_TR_NOOP("add a card"),
+         &CliCommands::add},
+        {"edit", "ID|DESCRIPTION [--type TYPE] [--field LABEL=VALUE]... [--tags TAGS] [--description TEXT]",
+         QT_TR_NOOP("change a card"), &CliCommands::edit},
+        {"rm", "ID|DESCRIPTION [--type TYPE]", QT_TR_NOOP("delete a card"), &CliCommands::remove},
+        {"export", "FILE [--encrypt] [--ask-key] [--force]", QT_TR_NOOP("write the cards to a CSV file"),
+         &CliCommands::exportCards},
+        {"import", "FILE [--duplicates skip|rename|overwrite] [--overwrite] [--ask-key]",
+         QT_TR_NOOP("add the cards of a CSV file"), &CliCommands::importCards},
+        {"passwd", "", QT_TR_NOOP("change the master password (old and new, or the first two lines)"),
+         &CliCommands::passwd},
+        {"help", "", QT_TR_NOOP("show this help"), &CliCommands::help},
+    };
+    return commands;
+}
+
+const CliCommand* CliCommands::find(const QString& name)
+{
+    for (const CliCommand& c : table()) {
+        if (name == QLatin1String(c.name))
+            return &c;
+    }
+    return nullptr;
+}
+
+void CliCommands::printUsage(QTextStream& s)
+{
+    s << tr("Usage: kivo-cli [--data-dir DIR] [--json] COMMAND [ARGS...]") << '\n'
+      << tr("Passwords are read from the terminal without echo, or line by line from standard input.") << '\n'
+      << tr("TYPE is 1-17 or a type code (WEB, MAIL, CC, BANK, ...). Exit codes: 0 done, 1 usage, "
+            "2 wrong password, 3 not found, 4 file or format error.")
+      << "\n\n"
+      << tr("Commands:") << '\n';
+    for (const CliCommand& c : table()) {
+        s << "  " << c.name;
+        if (*c.synopsis)
+            s << ' ' << c.synopsis;
+        s << "\n      " << tr(c.summary) << '\n';
+    }
+    s.flush();
+}
+
+int CliCommands::run(const QStringList& arguments, QTextStream& out, QTextStream& err, SecretSource& secrets)
+{
+    CliContext ctx{out, err, secrets, false};
+    int i = 0;
+    for (; i < arguments.size(); ++i) {
+        const QString& a = arguments.at(i);
+        if (a == QLatin1String("--json")) {
+            ctx.json = true;
+        } else if (a == QLatin1String("--data-dir") || a.startsWith(QLatin1String("--data-dir="))) {
+            QString dir;
+            if (a.contains(QLatin1Char('=')))
+                dir = a.mid(a.indexOf(QLatin1Char('=')) + 1);
+            else if (i + 1 < arguments.size())
+                dir = arguments.at(++i);
+            if (dir.isEmpty())
+                return usageError(ctx, QString(), tr("--data-dir needs a folder"));
+            setDataFolderOverride(dir);
+        } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {
+            printUsage(out);
+            return CliExitOk;
+        } else if (a == QLatin1String("--version")) {
+            out << "kivo-cli " << KIVO_VERSION << Qt::endl;
+            return CliExitOk;
+        } else if (a.startsWith(QLatin1Char('-'))) {
+            return usageError(ctx, QString(), tr("unknown option %1 (try kivo-cli --help)").arg(a));
+        } else {
+            break;
+        }
+    }
+    if (i >= arguments.size())
+        return usageError(ctx, QString(), tr("missing command (try kivo-cli --help)"));
+    const CliCommand* command = find(arguments.at(i));
+    if (!command)
+        return usageError(ctx, QString(),
+                          tr("unknown command '%1' (try kivo-cli --help)").arg(printable(arguments.at(i))));
+    return command->run(ctx, arguments.mid(i + 1));
+}
+
+int CliCommands::help(CliContext& ctx, const QStringList& args)
+{
+    Q_UNUSED(args);
+    printUsage(ctx.out);
+    return CliExitOk;
+}
+
+int CliCommands::init(CliContext& ctx, const QStringList& args)
+{
+    const QString command = QStringLiteral("init");
+    CliArgs parsed;
+    QString error;
+    if (!parsed.parse(args, CliArgs::Spec{}, &error))
+        return usageError(ctx, command, error);
+
+    CliVault vault;
+    if (vault.anyKeyFilePresent())
+        return fail(ctx, tr("A vault already exists in %1").arg(vault.folder()), CliExitFileError);
+
+    QString password;
+    const int rc = readNewPassword(ctx, command, &password);
+    if (rc != CliExitOk)
+        return rc;
+    warnIfWeak(ctx, password);
+
+    QByteArray entropy(kEntropyBytes, '\0');
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(entropy.data()), entropy.size()) != 1) {
+        wipeText(password);
+        wipeBytes(entropy);
+        return fail(ctx, tr("Internal error generating crypto objects"), CliExitFileError);
+    }
+    CryptoObjects objects;
+    const int created = createCryptoObjects(entropy, password, &objects);
+    wipeBytes(entropy);
+    wipeText(password);
+    if (created == 1) {
+        objects.wipe();
+        return usageError(ctx, command, tr("the master password must have 4 to 256 characters"));
+    }
+    if (created != 0) {
+        objects.wipe();
+        return fail(ctx, tr("Internal error generating crypto objects"), CliExitFileError);
+    }
+
+    const QString folder = vault.folder();
+    if (!QDir().mkpath(folder)) {
+        objects.wipe();
+        return fail(ctx, tr("Error: could not create data folder"), CliExitFileError);
+    }
+    QString writeError;
+    if (writeKeyFiles(folder, objects.dbkContent, objects.vkContent, objects.rs1Content, &writeError) != 0) {
+        objects.wipe();
+        return fail(ctx, tr("Internal error storing cryptographic objects") + QLatin1String(": ") + writeError,
+                    CliExitFileError);
+    }
+
+    // Saving the settings also writes the pre-flight file with a count of 0.
+    Settings settings(objects.dbkContent, objects.masterKey);
+    objects.wipe();
+    const int loaded = settings.load();
+    if (loaded != Settings::Loaded && loaded != Settings::DefaultsSaved)
+        return fail(ctx, tr("Vault created, but the settings were not saved: %1").arg(settings.lastError()),
+                    CliExitFileError);
+
+    if (ctx.json)
+        printJson(ctx, QJsonObject{{QStringLiteral("dataFolder"), folder}});
+    else
+        ctx.out << tr("Vault created in %1").arg(folder) << Qt::endl;
+    return CliExitOk;
+}
+
+int CliCommands::list(CliContext& ctx, const QStringList& args)
+{
+    const QString command = QStringLiteral("ls");
+    CliArgs parsed;
+    QString error;
+    CliArgs::Spec spec;
+    spec.values = QStringList{QStringLiteral("type"), QStringLiteral("tag")};
+    if (!parsed.parse(args, spec, &error))
+        return usageError(ctx, command, error);
+    const int typeId = typeOption(parsed);
+    if (typeId < 0)
+        return usageError(ctx, command, badTypeText(parsed.value(QStringLiteral("type"))));
+    const QString tag = parsed.value(QStringLiteral("tag")).simplified().toLower();
+
+    CliVault vault;
+    const int rc = openVault(ctx, vault);
+    if (rc != CliExitOk)
+        return rc;
+    QVector<const Card*> shown;
+    for (const Card& c : vault.cards()) {
+        if (typeId > 0 && c.categoryId() != typeId)
+            continue;
+        if (!tag.isEmpty() && !c.tagList().contains(tag))
+            continue;
+        shown.append(&c);
+    }
+    printCardList(ctx, shown);
+    return CliExitOk;
+}
+
+int CliCommands::search(CliContext& ctx, const QStringList& args)
+{
+    const QString command = QStringLiteral("search");
+    CliArgs parsed;
+    QString error;
+    CliArgs::Spec spec;
+    spec.minPositional = 1;
+    spec.maxPositional = 1;
+    if (!parsed.parse(args, spec, &error))
+        return usageError(ctx, command, error);
+
+    CliVault vault;
+    const int rc = openVault(ctx, vault);
+    if (rc != CliExitOk)
+        return rc;
+    // The window's search: the summaries keep the search text encrypted.
+    QByteArray key = vault.storageKey();
+    QVector<CardSummary> summaries;
+    summaries.reserve(vault.cards().size());
+    for (const Card& c : vault.cards())
+        summaries.append(CardSummary(c, key));
+    const QVector<int> hits = searchSummaries(summaries, parsed.positional().at(0), key);
+    wipeBytes(key);
+    QVector<const Card*> shown;
+    for (int i : hits)
+        shown.append(&vault.cards().at(i));
+    printCardList(ctx, shown);
+    return CliExitOk;
+}
+
+int CliCommands::show(CliContext& ctx, const QStringList& args)
+{
+    const QString command = QStringLiteral("show");
+    CliArgs parsed;
+    QString error;
+    CliArgs::Spec spec;
+    spec.flags = QStringList{QStringLiteral("reveal")};
+    spec.values = QStringList{QStringLiteral("type")};
+    spec.minPositional = 1;
+    spec.maxPositional = 1;
+    if (!parsed.parse(args, spec, &error))
+        return usageError(ctx, command, error);
+    const int typeId = typeOption(parsed);
+    if (typeId < 0)
+        return usageError(ctx, command, badTypeText(parsed.value(QStringLiteral("type"))));
+    const bool reveal = parsed.flag(QStringLiteral("reveal"));
+
+    CliVault vault;
+    int rc = openVault(ctx, vault);
+    if (rc != CliExitOk)
+        return rc;
+    int pos = -1;
+    rc = findCard(ctx, command, vault, parsed.positional().at(0), typeId, &pos);
+    if (rc != CliExitOk)
+        return rc;
+    const Card& card = vault.cards().at(pos);
+
+    struct Shown
+    {
+        QString label;
+        QString value;
+        bool masked;
+    };
+    QVector<Shown> fields;
+    for (const CardField& f : card.fields()) {
+        QString value = f.content();
+        if (!reveal)
+            f.maskText(value);
+        fields.append(Shown{f.label(), value, value != f.content()});
+    }
+
+    if (ctx.json) {
+        QJsonObject o = cardHeaderJson(card);
+        o.insert(QStringLiteral("typeText"), card.typeText().isEmpty() ? typeText(card.categoryId())
+                                                                        : card.typeText());
+        o.insert(QStringLiteral("syncStatus"), QString(card.syncStatus().toUpper()));
+        QJsonArray list;
+        for (int i = 0; i < fields.size(); ++i) {
+            const CardField& f = card.fields().at(i);
+            list.append(QJsonObject{{QStringLiteral("label"), fields.at(i).label},
+                                    {QStringLiteral("internalLabel"), f.internalLabel()},
+                                    {QStringLiteral("value"), fields.at(i).value},
+                                    {QStringLiteral("masked"), fields.at(i).masked}});
+        }
+        o.insert(QStringLiteral("fields"), list);
+        printJson(ctx, o);
+        return CliExitOk;
+    }
+
+    QVector<QPair<QString, QString>> rows{
+        {tr("ID"), card.id()},
+        {tr("Description"), printable(card.description())},
+        {tr("Type"), QStringLiteral("%1 %2 (%3)")
+                         .arg(card.categoryId())
+                         .arg(typeCode(card.categoryId()), typeText(card.categoryId()))},
+        {tr("Tags"), printable(card.tags())},
+        {tr("Last update"), dateText(card.lastUpdate())},
+    };
+    for (const Shown& f : fields)
+        rows.append({printable(f.label), printable(f.value, true)});
+    int width = 0;
+    for (const auto& r : rows)
+        width = std::max(width, r.first.size() + 1);
+    for (const auto& r : rows) {
+        // Continuation lines of a multi-line note line up under the first.
+        QString value = r.second;
+        value.replace(QLatin1Char('\n'), QLatin1Char('\n') + QString(width + 1, QLatin1Char(' ')));
+        ctx.out << (r.first + QLatin1Char(':')).leftJustified(width) << ' ' << value << '\n';
+    }
+    ctx.out.flush();
+    return CliExitOk;
+}
+
+int CliCommands::add(CliContext& ctx, const QStringList& args)
+{
+    const QString command = QStringLiteral("add");
+    CliArgs parsed;
+    QString error;
+    CliArgs::Spec spec;
+    spec.values = QStringList{QStringLiteral("tags")};
+    spec.lists = QStringList{QStringLiteral("field")};
+    spec.minPositional = 2;
+    spec.maxPositional = 2;
+    if (!parsed.parse(args, spec, &error))
+        return usageError(ctx, command, error);
+    const int typeId = CardInput::parseCardType(parsed.positional().at(0));
+    if (typeId < 0)
+        return usageError(ctx, command, badTypeText(parsed.positional().at(0)));
+    const QString description = CardInput::cutDescription(parsed.positional().at(1));
+    if (description.trimmed().isEmpty())
+        return usageError(ctx, command, tr("You must assign a card description before saving"));
+
+    // Everything that needs no key is checked before the password is asked.
+    Card card(typeId);
+    card.setDescription(description);
+    int rc = applyEdits(ctx, command, card, parsed);
+    if (rc != CliExitOk)
+        return rc;
+
+    CliVault vault;
+    rc = openVault(ctx, vault);
+    if (rc != CliExitOk)
+        return rc;
+    if (vault.descriptionTaken(description, typeId, QString()))
+        return usageError(ctx, command, tr("Description already assigned to another card of the same type"));
+
+    QByteArray key = vault.storageKey();
+    const int saved = saveCard(card, vault.folder(), key, false, false, false, false, &error);
+    wipeBytes(key);
+    if (saved != 0)
+        return fail(ctx, error.isEmpty() ? tr("Internal error: could not save card") : error, CliExitFileError);
+    if (ctx.json)
+        printJson(ctx, cardHeaderJson(card));
+    else
+        ctx.out << card.id() << Qt::endl;
+    return CliExitOk;
+}
+
+int CliCommands::edit(CliContext& ctx, const QStringList& args)
+{
+    const QString command = QStringLiteral("edit");
+    CliArgs parsed;
+    QString error;
+    CliArgs::Spec spec;
+    spec.values = QStringList{QStringLiteral("tags"), QStringLiteral("description"), QStringLiteral("type")};
+    spec.lists = QStringList{QStringLiteral("field")};
+    spec.minPositional = 1;
+    spec.maxPositional = 1;
+    if (!parsed.parse(args, spec, &error))
+        return usageError(ctx, command, error);
+    const int typeId = typeOption(parsed);
+    if (typeId < 0)
+        return usageError(ctx, command, badTypeText(parsed.value(QStringLiteral("type"))));
+    const bool newDescription = parsed.has(QStringLiteral("description"));
+    if (!newDescription && !parsed.has(QStringLiteral("tags")) && parsed.values(QStringLiteral("field")).isEmpty())
+        return usageError(ctx, command, tr("nothing to change: give --field, --tags or --description"));
+    const QString description = CardInput::cutDescription(parsed.value(QStringLiteral("description")));
+    if (newDescription && description.trimmed().isEmpty())
+        return usageError(ctx, command, tr("You must assign a card description before saving"));
+
+    CliVault vault;
+    int rc = openVault(ctx, vault);
+    if (rc != CliExitOk)
+        return rc;
+    int pos = -1;
+    rc = findCard(ctx, command, vault, parsed.positional().at(0), typeId, &pos);
+    if (rc != CliExitOk)
+        return rc;
+    Card card = vault.cards().at(pos);
+    if (newDescription) {
+        if (vault.descriptionTaken(description, card.categoryId(), card.id()))
+            return usageError(ctx, command, tr("Description already assigned to another card of the same type"));
+        card.setDescription(description);
+    }
+    rc = applyEdits(ctx, command, card, parsed);
+    if (rc != CliExitOk)
+        return rc;
+
+    QByteArray key = vault.storageKey();
+    const int saved = saveCard(card, vault.folder(), key, true, false, false, false, &error);
+    wipeBytes(key);
+    if (saved != 0)
+        return fail(ctx, error.isEmpty() ? tr("Internal error: could not save card") : error, CliExitFileError);
+    if (ctx.json)
+        printJson(ctx, cardHeaderJson(card));
+    else
+        ctx.out << card.id() << Qt::endl;
+    return CliExitOk;
+}
+
+int CliCommands::remove(CliContext& ctx, const QStringList& args)
+{
+    const QString command = QStringLiteral("rm");
+    CliArgs parsed;
+    QString error;
+    CliArgs::Spec spec;
+    spec.values = QStringList{QStringLiteral("type")};
+    spec.minPositional = 1;
+    spec.maxPositional = 1;
+    if (!parsed.parse(args, spec, &error))
+        return usageError(ctx, command, error);
+    const int typeId = typeOption(parsed);
+    if (typeId < 0)
+        return usageError(ctx, command, badTypeText(parsed.value(QStringLiteral("type"))));
+
+    CliVault vault;
+    int rc = openVault(ctx, vault);
+    if (rc != CliExitOk)
+        return rc;
+    int pos = -1;
+    rc = findCard(ctx, command, vault, parsed.positional().at(0), typeId, &pos);
+    if (rc != CliExitOk)
+        return rc;
+    Card card = vault.cards().at(pos);
+    QByteArray key = vault.storageKey();
+    // Soft delete, so a card that takes part in sync leaves its tombstone.
+    const bool deleted = deleteCard(card, vault.folder(), key, false);
+    wipeBytes(key);
+    if (!deleted)
+        return fail(ctx, tr("Unable to delete card ") + card.id(), CliExitFileError);
+    if (ctx.json)
+        printJson(ctx, QJsonObject{{QStringLiteral("id"), card.id()}, {QStringLiteral("deleted"), true}});
+    else
+        ctx.out << card.id() << Qt::endl;
+    return CliExitOk;
+}
+
+int CliCommands::exportCards(CliContext& ctx, const QStringList& args)
+{
+    const QString command = QStringLiteral("export");
+    CliArgs parsed;
+    QString error;
+    CliArgs::Spec spec;
+    spec.flags = QStringList{QStringLiteral("encrypt"), QStringLiteral("ask-key"), QStringLiteral("force")};
+    spec.minPositional = 1;
+    spec.maxPositional = 1;
+    if (!parsed.parse(args, spec, &error))
+        return usageError(ctx, command, error);
+    const bool askKey = parsed.flag(QStringLiteral("ask-key"));
+    const bool encrypt = parsed.flag(QStringLiteral("encrypt")) || askKey;
+    const QString fileName = exportFileName(parsed.positional().at(0), encrypt);
+    if (!parsed.flag(QStringLiteral("force")) && QFileInfo::exists(fileName))
+        return fail(ctx, tr("File %1 exists: use --force to replace it").arg(fileName), CliExitFileError);
+
+    CliVault vault;
+    int rc = openVault(ctx, vault);
+    if (rc != CliExitOk)
+        return rc;
+    QString keyText;
+    if (encrypt) {
+        rc = csvKeyText(ctx, command, vault, askKey, true, &keyText);
+        if (rc != CliExitOk)
+            return rc;
+    }
+    int exported = 0;
+    const int result = exportCsv(fileName, vault.cards(), true, encrypt, keyText, exported);
+    wipeText(keyText);
+    switch (result) {
+    case CsvExportOk:
+        break;
+    case CsvExportNoCards:
+        return fail(ctx, tr("No cards to export"), CliExitNotFound);
+    case CsvExportEncryptionFailed:
+        return fail(ctx, tr("Unsuccessful encryption"), CliExitFileError);
+    case CsvExportWriteFailed:
+    case CsvExportCannotOpen:
+        return fail(ctx, tr("Error writing file") + QLatin1Char(' ') + fileName, CliExitFileError);
+    default:
+        return fail(ctx, tr("Internal error ") + QString::number(result) + tr(" while exporting to CSV"),
+                    CliExitFileError);
+    }
+    if (ctx.json)
+        printJson(ctx, QJsonObject{{QStringLiteral("exported"), exported},
+                                   {QStringLiteral("file"), fileName},
+                                   {QStringLiteral("encrypted"), encrypt}});
+    else
+        ctx.out << QString::number(exported) + tr(" cards exported to ") + fileName << Qt::endl;
+    return CliExitOk;
+}
+
+int CliCommands::importCards(CliContext& ctx, const QStringList& args)
+{
+    const QString command = QStringLiteral("import");
+    CliArgs parsed;
+    QString error;
+    CliArgs::Spec spec;
+    spec.flags = QStringList{QStringLiteral("overwrite"), QStringLiteral("ask-key")};
+    spec.values = QStringList{QStringLiteral("duplicates")};
+    spec.minPositional = 1;
+    spec.maxPositional = 1;
+    if (!parsed.parse(args, spec, &error))
+        return usageError(ctx, command, error);
+    QString mode = parsed.has(QStringLiteral("duplicates")) ? parsed.value(QStringLiteral("duplicates"))
+                                                            : QStringLiteral("skip");
+    if (mode == QLatin1String("keep"))
+        mode = QStringLiteral("rename");
+    if (parsed.flag(QStringLiteral("overwrite"))) {
+        if (parsed.has(QStringLiteral("duplicates")) && mode != QLatin1String("overwrite"))
+            return usageError(ctx, command, tr("--overwrite contradicts --duplicates %1").arg(mode));
+        mode = QStringLiteral("overwrite");
+    }
+    if (mode != QLatin1String("skip") && mode != QLatin1String("rename") && mode != QLatin1String("overwrite"))
+        return usageError(ctx, command, tr("--duplicates takes skip, rename (or keep) or overwrite"));
+
+    const QString fileName = parsed.positional().at(0);
+    bool encrypted = false;
+    if (isEncryptedCsv(fileName, &encrypted) != 0 || !QFileInfo(fileName).isFile())
+        return fail(ctx, tr("Unable to open CSV file ") + fileName, CliExitFileError);
+
+    CliVault vault;
+    int rc = openVault(ctx, vault);
+    if (rc != CliExitOk)
+        return rc;
+    QString keyText;
+    if (encrypted) {
+        rc = csvKeyText(ctx, command, vault, parsed.flag(QStringLiteral("ask-key")), false, &keyText);
+        if (rc != CliExitOk)
+            return rc;
+    }
+
+    QJsonArray skipped, renamed, overwritten;
+    QVector<Card>& cards = vault.cards();
+    QByteArray key = vault.storageKey();
+    const QString folder = vault.folder();
+    int overwriteFailures = 0;
+    const CsvDuplicateResolver resolver = [&](const Card& incoming, QString& newDescription) {
+        QJsonObject entry{{QStringLiteral("description"), incoming.description()},
+                          {QStringLiteral("type"), incoming.categoryId()},
+                          {QStringLiteral("typeCode"), typeCode(incoming.categoryId())}};
+        if (mode == QLatin1String("rename")) {
+            for (int n = 2;; ++n) {
+                const QString suffix = QStringLiteral(" (%1)").arg(n);
+                const QString candidate =
+                    incoming.description().left(Card::kMaxDescriptionLength - suffix.size()) + suffix;
+                bool taken = false;
+                for (const Card& c : cards)
+                    taken = taken || (c.categoryId() == incoming.categoryId() && c.description() == candidate);
+                if (!taken) {
+                    newDescription = candidate;
+                    entry.insert(QStringLiteral("renamedTo"), candidate);
+                    renamed.append(entry);
+                    return true;
+                }
+            }
+        }
+        if (mode == QLatin1String("overwrite")) {
+            for (Card& stored : cards) {
+                if (stored.categoryId() != incoming.categoryId() || stored.description() != incoming.description())
+                    continue;
+                Card updated = stored;
+                updated.setIconName(incoming.iconName());
+                updated.setTags(incoming.tags());
+                updated.removeAllFields();
+                for (const CardField& f : incoming.fields())
+                    updated.appendField(f);
+                if (saveCard(updated, folder, key, true, false, false, false) != 0) {
+                    ++overwriteFailures;
+                    break;
+                }
+                stored = updated;
+                entry.insert(QStringLiteral("id"), stored.id());
+                overwritten.append(entry);
+                return false;
+            }
+        }
+        skipped.append(entry);
+        return false;
+    };
+    int imported = 0;
+    const int result = importCsv(fileName, folder, keyText, cards, encrypted, key, imported, resolver);
+    wipeBytes(key);
+    wipeText(keyText);
+
+    switch (result) {
+    case CsvImportOk:
+        break;
+    case CsvImportNoKey:
+        return fail(ctx, tr("No decryption key provided: cannot decode encrypted CSV"), CliExitUsage);
+    case CsvImportCannotOpen:
+        return fail(ctx, tr("Unable to open CSV file ") + fileName, CliExitFileError);
+    case CsvImportBadSize:
+        return fail(ctx, tr("CSV file too short. Check source format"), CliExitFileError);
+    case CsvImportBadHeader:
+        return fail(ctx, tr("Invalid CSV header. Check source format"), CliExitFileError);
+    case CsvImportBadCellCount:
+        return fail(ctx, tr("Wrong field count. Check source format"), CliExitFileError);
+    case CsvImportBadCardCount:
+        return fail(ctx, tr("Wrong card count. Check source format"), CliExitFileError);
+    case CsvImportWrongKey:
+        return fail(ctx, tr("Unsuccessful CSV decryption (wrong key?)"), CliExitFileError);
+    default:
+        if (result >= CsvImportCardError)
+            return fail(ctx,
+                        tr("Error parsing card no.") + QString::number(result - CsvImportCardError) +
+                            tr(": please check CSV content"),
+                        CliExitFileError);
+        return fail(ctx,
+                    tr("Internal error ") + QString::number(result) + tr(" while importing from CSV file ") +
+                        fileName,
+                    CliExitFileError);
+    }
+
+    if (ctx.json) {
+        printJson(ctx, QJsonObject{{QStringLiteral("imported"), imported},
+                                   {QStringLiteral("skipped"), skipped},
+                                   {QStringLiteral("renamed"), renamed},
+                                   {QStringLiteral("overwritten"), overwritten}});
+    } else {
+        ctx.out << QString::number(imported) + tr(" cards imported from CSV") << '\n';
+        for (const QJsonValue& v : skipped) {
+            const QJsonObject o = v.toObject();
+            ctx.out << tr("Skipped duplicate: %1 (%2)")
+                           .arg(printable(o.value(QStringLiteral("description")).toString()),
+                                o.value(QStringLiteral("typeCode")).toString())
+                    << '\n';
+        }
+        for (const QJsonValue& v : renamed) {
+            const QJsonObject o = v.toObject();
+            ctx.out << tr("Renamed duplicate: %1 -> %2 (%3)")
+                           .arg(printable(o.value(QStringLiteral("description")).toString()),
+                                printable(o.value(QStringLiteral("renamedTo")).toString()),
+                                o.value(QStringLiteral("typeCode")).toString())
+                    << '\n';
+        }
+        for (const QJsonValue& v : overwritten) {
+            const QJsonObject o = v.toObject();
+            ctx.out << tr("Overwrote: %1 (%2) %3")
+                           .arg(printable(o.value(QStringLiteral("description")).toString()),
+                                o.value(QStringLiteral("typeCode")).toString(),
+                                o.value(QStringLiteral("id")).toString())
+                    << '\n';
+        }
+        ctx.out.flush();
+    }
+    if (overwriteFailures > 0)
+        return fail(ctx, tr("Internal error: could not save card"), CliExitFileError);
+    return CliExitOk;
+}
+
+int CliCommands::passwd(CliContext& ctx, const QStringList& args)
+{
+    const QString command = QStringLiteral("passwd");
+    CliArgs parsed;
+    QString error;
+    if (!parsed.parse(args, CliArgs::Spec{}, &error))
+        return usageError(ctx, command, error);
+
+    // The old password is a login like any other: a wrong one is counted.
+    CliVault vault;
+    QString oldPassword;
+    int rc = vault.unlock(ctx.secrets, ctx.err, tr("Current master password: "), &oldPassword);
+    if (rc != CliExitOk)
+        return rc;
+    QString newPassword;
+    rc = readNewPassword(ctx, command, &newPassword);
+    if (rc != CliExitOk) {
+        wipeText(oldPassword);
+        return rc;
+    }
+    warnIfWeak(ctx, newPassword);
+
+    const QString folder = vault.folder();
+    const QByteArray rs1 = readKeyFile(folder, kRsFileName);
+    CryptoObjects objects;
+    const int changed = changeCryptoObjects(oldPassword, newPassword, rs1, &objects);
+    wipeText(oldPassword);
+    wipeText(newPassword);
+    if (changed == 1 || changed == 3) {
+        objects.wipe();
+        return usageError(ctx, command, tr("the master password must have 4 to 256 characters"));
+    }
+    if (changed != 0) {
+        objects.wipe();
+        return fail(ctx, tr("Internal error updating crypto objects: Master Password not modified"),
+                    CliExitFileError);
+    }
+
+    const QByteArray dbk = readKeyFile(folder, kDbkFileName);
+    if (dbk.isEmpty()) {
+        objects.wipe();
+        return fail(ctx, tr("Internal error reading cryptographic objects:\nMaster Password not changed"),
+                    CliExitFileError);
+    }
+    QByteArray storage = storageKeyFrom(dbk, vault.masterKey());
+    objects.dbkContent = storage.isEmpty() ? QByteArray() : encryptBytes(storage, objects.masterKey);
+    wipeBytes(storage);
+    if (objects.dbkContent.isEmpty()) {
+        objects.wipe();
+        return fail(ctx, tr("Internal error generating cryptographic objects:\nMaster Password not changed"),
+                    CliExitFileError);
+    }
+    QString writeError;
+    if (writeKeyFiles(folder, objects.dbkContent, objects.vkContent, objects.rs1Content, &writeError) != 0) {
+        objects.wipe();
+        return fail(ctx, tr("Internal saving cryptographic objects:\nMaster Password not changed") +
+                             QLatin1Char('\n') + writeError,
+                    CliExitFileError);
+    }
+
+    // The settings are written again under the new keys.
+    Settings settings(objects.dbkContent, objects.masterKey);
+    objects.wipe();
+    const int loaded = settings.load();
+    if (loaded != Settings::Loaded && loaded != Settings::DefaultsSaved)
+        return fail(ctx, tr("Master password changed, but the settings were not saved: %1")
+                             .arg(settings.lastError()),
+                    CliExitFileError);
+    if (ctx.json)
+        printJson(ctx, QJsonObject{{QStringLiteral("changed"), true}});
+    else
+        ctx.out << tr("Master password changed") << Qt::endl;
+    return CliExitOk;
+}

@@ -1,0 +1,28 @@
+// kivo-cli: the command-line companion; see CliCommands for the commands.
+
+#include "app/datafolder.h"
+#include "cli/clicommands.h"
+#include "cli/cliio.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include <cstdio>
+
+int main(int argc, char* argv[])
+{
+    // Unbuffered so no stdio buffer keeps a copy of a password read from a pipe.
+    std::setvbuf(stdin, nullptr, _IONBF, 0);
+    QCoreApplication app(argc, argv);
+    setApplicationIdentity();
+
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    out.setCodec("UTF-8");
+    err.setCodec("UTF-8");
+    TerminalSecretSource secrets;
+    const int code = CliCommands::run(app.arguments().mid(1), out, err, secrets);
+    out.flush();
+    err.flush();
+    return code;
+}
