@@ -36,6 +36,27 @@ QString dateText(const QDateTime& t)
 // store's "previous + 1 s" comparison with the UTC clock is not shifted by the local zone.
 QDateTime parseDate(const QString& text)
 {
+    // The form we write, parsed by hand: the toolkit's format parser is the slowest step of a load.
+    if (text.size() == 14) {
+        int v[6] = {};
+        static const int widths[6] = {4, 2, 2, 2, 2, 2};
+        bool digits = true;
+        for (int i = 0, pos = 0; i < 6 && digits; pos += widths[i], ++i) {
+            for (int k = 0; k < widths[i]; ++k) {
+                const ushort c = text.at(pos + k).unicode();
+                digits = digits && c >= '0' && c <= '9';
+                v[i] = v[i] * 10 + (c - '0');
+            }
+        }
+        if (digits) {
+            const QDate d(v[0], v[1], v[2]);
+            const QTime t(v[3], v[4], v[5]);
+            if (d.isValid() && t.isValid())
+                return QDateTime(d, t, Qt::UTC);
+        }
+    }
+    if (text.size() < 14)
+        return QDateTime(QDate(2000, 1, 1), QTime(0, 0, 0), Qt::UTC);
     static const char* const kForms[] = {"yyyyMMddhhmmss", "yyyy-MM-dd hh:mm:ss", "yyyy/MM/dd hh:mm:ss"};
     for (const char* form : kForms) {
         QDateTime t = QDateTime::fromString(text, QLatin1String(form));
@@ -192,10 +213,16 @@ int cardFromXml(Card& card, const QString& text, const QString& fileId)
 {
     QString doc = unescapeUnicode(text);
     bool mapped = false;
-    for (QChar& ch : doc) {
+    for (const QChar ch : qAsConst(doc)) {
         if (isXmlControl(ch.unicode())) {
-            ch = QChar(ushort(kControlBase + ch.unicode()));
             mapped = true;
+            break;
+        }
+    }
+    if (mapped) {
+        for (QChar& ch : doc) {
+            if (isXmlControl(ch.unicode()))
+                ch = QChar(ushort(kControlBase + ch.unicode()));
         }
     }
 
