@@ -40,7 +40,7 @@ ChangePasswordDialog::ChangePasswordDialog(QWidget* parent, const QString& keyFo
     m_strength = new QTextBrowser(this);
     m_strength->setObjectName(QStringLiteral("strengthTextEdit"));
     m_strength->setOpenExternalLinks(true);
-    m_strength->setFixedHeight(78);
+    m_strength->setFixedHeight(104);
     m_strength->setFocusPolicy(Qt::NoFocus);
     form->addRow(QString(), m_strength);
 
