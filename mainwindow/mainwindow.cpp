@@ -272,10 +272,7 @@ void MainWindow::buildUi()
                     const QSignalBlocker block(m_leftTabs);
                     m_leftTabs->setCurrentIndex(0);
                 }
-                for (int i = 0; i < m_catTree->topLevelItemCount(); ++i) {
-                    if (m_catTree->topLevelItem(i)->data(0, kIdRole).toInt() == m_listCategory)
-                        m_catTree->setCurrentItem(m_catTree->topLevelItem(i));
-                }
+                selectCategoryItem(m_listCategory);
             }
         }
         refreshCardList(id);
@@ -496,7 +493,7 @@ void MainWindow::refreshTagsTree()
     }
 }
 
-void MainWindow::selectCategory(int categoryId)
+void MainWindow::selectCategoryItem(int categoryId)
 {
     for (int i = 0; i < m_catTree->topLevelItemCount(); ++i) {
         QTreeWidgetItem* item = m_catTree->topLevelItem(i);
@@ -505,6 +502,11 @@ void MainWindow::selectCategory(int categoryId)
             break;
         }
     }
+}
+
+void MainWindow::selectCategory(int categoryId)
+{
+    selectCategoryItem(categoryId);
     m_listSource = ListSource::Category;
     m_listCategory = categoryId;
     refreshCardList();
@@ -610,20 +612,32 @@ bool MainWindow::confirmLeaveCard()
 void MainWindow::on_treeCategories_itemClicked(QTreeWidgetItem* item, int column)
 {
     Q_UNUSED(column)
-    if (!item || !confirmLeaveCard())
+    if (!item)
+        return;
+    // Saving the open card rebuilds the trees, so read the item first.
+    const int category = item->data(0, kIdRole).toInt();
+    if (!confirmLeaveCard())
         return;
     m_listSource = ListSource::Category;
-    m_listCategory = item->data(0, kIdRole).toInt();
+    m_listCategory = category;
+    selectCategoryItem(category);
     refreshCardList();
 }
 
 void MainWindow::on_treeTags_itemClicked(QTreeWidgetItem* item, int column)
 {
     Q_UNUSED(column)
-    if (!item || !confirmLeaveCard())
+    if (!item)
+        return;
+    const QString tag = item->data(0, kIdRole).toString();
+    if (!confirmLeaveCard())
         return;
     m_listSource = ListSource::Tag;
-    m_listTag = item->data(0, kIdRole).toString();
+    m_listTag = tag;
+    for (int i = 0; i < m_tagsTree->topLevelItemCount(); ++i) {
+        if (m_tagsTree->topLevelItem(i)->data(0, kIdRole).toString() == tag)
+            m_tagsTree->setCurrentItem(m_tagsTree->topLevelItem(i));
+    }
     refreshCardList();
 }
 
@@ -644,7 +658,10 @@ void MainWindow::on_treeCards_itemClicked(QTreeWidgetItem* item, int column)
         m_form->viewEditCard(&card, CardForm::NewMode);
         return;
     }
-    showCardRow(item);
+    if (const Card* card = m_index.cardById(id)) {
+        m_scrollToTop = true;
+        m_form->viewEditCard(card, CardForm::ViewMode);
+    }
 }
 
 void MainWindow::on_leftTreeTabs_tabChanged(int index)

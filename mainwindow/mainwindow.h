@@ -101,6 +101,7 @@ private:
     // Asks "Save card?" when a card is being edited or created; false keeps the user here.
     bool confirmLeaveCard();
     void selectCategory(int categoryId);
+    void selectCategoryItem(int categoryId);
     void updateSyncLabel();
     void leave(int code);
     void message(const QString& text);
