@@ -68,7 +68,11 @@ QString localPathFromDrop(const QString& text)
     const QString t = text.trimmed();
     if (!t.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
         return QString();
-    return QUrl(t).toLocalFile();
+    QUrl url(t);
+    // "file://localhost/..." names the same file as "file:///...".
+    if (url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
+        url.setHost(QString());
+    return url.toLocalFile();
 }
 
 int decodeQrFile(const QString& path, QString* text, QString* message)
