@@ -154,8 +154,11 @@ CodeImport importKeyUri(const CodeCheck& check, QVector<Card>& cards, const Exis
     if (r.existingIndex >= 0) {
         const ExistingCardChoice choice = prompt ? prompt(r.existingIndex) : ExistingCardChoice::Abort;
         switch (choice) {
-        case ExistingCardChoice::Abort:
-            return failure(ImportAborted, nullptr);
+        case ExistingCardChoice::Abort: {
+            CodeImport aborted = failure(ImportAborted, nullptr);
+            aborted.existingIndex = r.existingIndex;
+            return aborted;
+        }
         case ExistingCardChoice::UseExisting:
             r.result = ImportOk;
             r.page = makePage(cards[r.existingIndex], otp);
