@@ -61,6 +61,41 @@ void followTextHeight(QTextEdit* edit, int minLines)
     fit();
 }
 
+// Keeps a plain text edit as tall as its wrapped text, on every edit and resize.
+class NameHeightFitter : public QObject
+{
+public:
+    explicit NameHeightFitter(QPlainTextEdit* edit) : QObject(edit), m_edit(edit)
+    {
+        edit->installEventFilter(this);
+        QObject::connect(edit, &QPlainTextEdit::textChanged, this, [this] { fit(); });
+        fit();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            fit();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void fit()
+    {
+        const int margin = 2 * int(m_edit->document()->documentMargin());
+        // The viewport follows the edit only after this event; take the edit's own width.
+        const int width = qMax(50, m_edit->width() - 2 * m_edit->frameWidth() - margin - 4);
+        const QString text = m_edit->toPlainText().isEmpty() ? QStringLiteral("X") : m_edit->toPlainText();
+        const int textHeight =
+            m_edit->fontMetrics().boundingRect(QRect(0, 0, width, 10000), Qt::TextWordWrap, text).height();
+        const int h = textHeight + margin + 2 * m_edit->frameWidth() + 2;
+        if (m_edit->height() != h)
+            m_edit->setFixedHeight(h);
+    }
+
+    QPlainTextEdit* m_edit;
+};
+
 QToolButton* makeToolButton(QWidget* parent, const QString& name, const QString& tip, const QString& icon, int fieldId)
 {
     auto* b = new QToolButton(parent);
@@ -218,7 +253,8 @@ void CardForm::buildHeader(const Card& card)
     name->setReadOnly(!editable);
     name->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     name->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    name->setFixedHeight(QFontMetrics(f).lineSpacing() + 14);
+    // One line, or as many as a long description wraps into.
+    new NameHeightFitter(name);
     if (!editable) {
         name->setFrameShape(QFrame::NoFrame);
         name->viewport()->setAutoFillBackground(false);

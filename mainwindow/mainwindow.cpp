@@ -443,7 +443,7 @@ void MainWindow::refreshCategoryTree()
         items << item;
     }
     std::sort(items.begin(), items.end(), [](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
-        return a->text(0).localeAwareCompare(b->text(0)) < 0;
+        return a->text(0).compare(b->text(0), Qt::CaseInsensitive) < 0;
     });
     auto* all = new QTreeWidgetItem;
     all->setIcon(0, cachedIcon(QStringLiteral(":/Icons/icn_card_multi.png")));
@@ -706,6 +706,10 @@ void MainWindow::newCardOfSelectedCategory()
     }
     if (!confirmLeaveCard())
         return;
+    for (int i = 0; i < m_cardsTree->topLevelItemCount(); ++i) {
+        if (m_cardsTree->topLevelItem(i)->data(0, kNewCardRole).toInt() > 0)
+            m_cardsTree->setCurrentItem(m_cardsTree->topLevelItem(i));
+    }
     const Card card(category);
     m_form->viewEditCard(&card, CardForm::NewMode);
 }

@@ -467,7 +467,8 @@ void TestMainWindow::categoryCounters()
     for (int i = 1; i < cat->topLevelItemCount(); ++i)
         names << cat->topLevelItem(i)->text(0);
     QStringList sorted = names;
-    std::sort(sorted.begin(), sorted.end(), [](const QString& a, const QString& b) { return a.localeAwareCompare(b) < 0; });
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
     QCOMPARE(names, sorted);
 }
 
