@@ -470,8 +470,48 @@ unsigned uc_hmac_sha1(const unsigned char* key, size_t keyLen, const unsigned ch
         return UC_BAD_ARG;
     if (keyLen > UC_MAX_LEN || dataLen > UC_MAX_LEN)
         return UC_RANGE;
-    unsigned int n = 0;
-    if (!HMAC(EVP_sha1(), key, static_cast<int>(keyLen), data, dataLen, out, &n) || n != 20)
+
+    // HMAC (RFC 2104) over one digest context kept per thread: OpenSSL's one-shot
+    // HMAC() fetches the algorithm on every call, which costs more than the hashing
+    // of an 8-byte counter.
+    struct Sha1 {
+        EVP_MD* md = EVP_MD_fetch(nullptr, "SHA1", nullptr);
+        EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+        ~Sha1()
+        {
+            EVP_MD_CTX_free(ctx);
+            EVP_MD_free(md);
+        }
+    };
+    thread_local Sha1 sha1;
+    if (!sha1.md || !sha1.ctx)
         return UC_LIB_FAILURE;
-    return UC_OK;
+
+    unsigned char block[64] = {};
+    unsigned char inner[20];
+    unsigned int n = 0;
+    bool ok = true;
+    if (keyLen > sizeof block) {
+        ok = EVP_DigestInit_ex2(sha1.ctx, sha1.md, nullptr) == 1 && EVP_DigestUpdate(sha1.ctx, key, keyLen) == 1 &&
+             EVP_DigestFinal_ex(sha1.ctx, block, &n) == 1;
+    } else {
+        std::memcpy(block, key, keyLen);
+    }
+    if (ok) {
+        for (unsigned char& b : block)
+            b ^= 0x36;
+        ok = EVP_DigestInit_ex2(sha1.ctx, sha1.md, nullptr) == 1 &&
+             EVP_DigestUpdate(sha1.ctx, block, sizeof block) == 1 && EVP_DigestUpdate(sha1.ctx, data, dataLen) == 1 &&
+             EVP_DigestFinal_ex(sha1.ctx, inner, &n) == 1;
+    }
+    if (ok) {
+        for (unsigned char& b : block)
+            b ^= 0x36 ^ 0x5c;
+        ok = EVP_DigestInit_ex2(sha1.ctx, sha1.md, nullptr) == 1 &&
+             EVP_DigestUpdate(sha1.ctx, block, sizeof block) == 1 && EVP_DigestUpdate(sha1.ctx, inner, 20) == 1 &&
+             EVP_DigestFinal_ex(sha1.ctx, out, &n) == 1 && n == 20;
+    }
+    OPENSSL_cleanse(block, sizeof block);
+    OPENSSL_cleanse(inner, sizeof inner);
+    return ok ? UC_OK : UC_LIB_FAILURE;
 }

@@ -51,6 +51,8 @@ private slots:
     void challengeDigestValue();
     void syncProtection();
     void machineKey();
+    void hmacSha1Rfc2202_data();
+    void hmacSha1Rfc2202();
     void version();
 };
 
@@ -397,6 +399,32 @@ void TestPrimitives::machineKey()
     std::reverse(s.begin(), s.end());
     QCOMPARE(machineKeyForAddress(QString()), QCryptographicHash::hash(s.toUtf8(), QCryptographicHash::Sha256));
     QVERIFY(machineKeyForAddress("52:54:00:12:34:56") != machineKeyForAddress(QString()));
+}
+
+void TestPrimitives::hmacSha1Rfc2202_data()
+{
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QByteArray>("mac");
+    QTest::newRow("case 1") << QByteArray(20, '\x0b') << QByteArray("Hi There")
+                            << QByteArray("b617318655057264e28bc0b6fb378c8ef146be00");
+    QTest::newRow("case 2") << QByteArray("Jefe") << QByteArray("what do ya want for nothing?")
+                            << QByteArray("effcdf6ae5eb2fa2d27416d5f184df9c259a7c79");
+    QTest::newRow("case 6: key longer than a block")
+        << QByteArray(80, '\xaa') << QByteArray("Test Using Larger Than Block-Size Key - Hash Key First")
+        << QByteArray("aa4ae5e15272d00e95705637ce8a3b55ed402112");
+}
+
+void TestPrimitives::hmacSha1Rfc2202()
+{
+    QFETCH(QByteArray, key);
+    QFETCH(QByteArray, data);
+    QFETCH(QByteArray, mac);
+    unsigned char out[20];
+    QCOMPARE(uc_hmac_sha1(reinterpret_cast<const unsigned char*>(key.constData()), key.size(),
+                          reinterpret_cast<const unsigned char*>(data.constData()), data.size(), out),
+             unsigned(UC_OK));
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(out), 20).toHex(), mac);
 }
 
 void TestPrimitives::version()
