@@ -10,11 +10,11 @@ class CliArgs
 public:
     struct Spec
     {
-        QStringList flags;      // --name
-        QStringList values;     // --name VALUE or --name=VALUE, at most once
-        QStringList lists;      // --name VALUE, repeatable
+        QStringList flags;  // --name
+        QStringList values; // --name VALUE or --name=VALUE, at most once
+        QStringList lists;  // --name VALUE, repeatable
         int minPositional = 0;
-        int maxPositional = 0;  // -1: no limit
+        int maxPositional = 0; // -1: no limit
     };
 
     // Fills the options from args; "--" ends the options. false and a one-line reason on error.

@@ -41,8 +41,7 @@ const char* const kDateTimeFormat = "yyyy-MM-dd hh:mm:ss";
 // One line on stderr for anything the user typed wrong.
 int usageError(CliContext& ctx, const QString& command, const QString& text)
 {
-    ctx.err << "kivo-cli" << (command.isEmpty() ? QString() : QLatin1Char(' ') + command) << ": " << text
-            << Qt::endl;
+    ctx.err << "kivo-cli" << (command.isEmpty() ? QString() : QLatin1Char(' ') + command) << ": " << text << Qt::endl;
     return CliExitUsage;
 }
 
@@ -160,8 +159,7 @@ int openVault(CliContext& ctx, CliVault& vault)
 }
 
 // Finds the card named by ref; a CliExit code, position on success.
-int findCard(CliContext& ctx, const QString& command, CliVault& vault, const QString& ref, int typeId,
-             int* position)
+int findCard(CliContext& ctx, const QString& command, CliVault& vault, const QString& ref, int typeId, int* position)
 {
     QStringList candidates;
     switch (vault.findCard(ref, typeId, position, &candidates)) {
@@ -206,13 +204,11 @@ void warnIfWeak(CliContext& ctx, const QString& password)
 }
 
 // The key text of encrypted CSV files: typed (--ask-key) or derived from the storage key.
-int csvKeyText(CliContext& ctx, const QString& command, const CliVault& vault, bool ask, bool confirm,
-               QString* keyText)
+int csvKeyText(CliContext& ctx, const QString& command, const CliVault& vault, bool ask, bool confirm, QString* keyText)
 {
     if (ask) {
         if (!ctx.secrets.read(CliCommands::tr("CSV key: "), keyText) || keyText->isEmpty())
-            return fail(ctx, CliCommands::tr("No decryption key provided: cannot decode encrypted CSV"),
-                        CliExitUsage);
+            return fail(ctx, CliCommands::tr("No decryption key provided: cannot decode encrypted CSV"), CliExitUsage);
         if (confirm && ctx.secrets.interactive()) {
             QString repeat;
             const bool ok = ctx.secrets.read(CliCommands::tr("Repeat CSV key: "), &repeat);
@@ -242,7 +238,7 @@ QString exportFileName(QString name, bool encrypt)
             name.chop(8);
         else if (!name.endsWith(QLatin1String(".csv.enc"), Qt::CaseInsensitive))
             name += name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive) ? QStringLiteral(".enc")
-                                                                                : QStringLiteral(".csv.enc");
+                                                                              : QStringLiteral(".csv.enc");
     } else {
         if (name.endsWith(QLatin1String(".csv.csv"), Qt::CaseInsensitive))
             name.chop(4);
@@ -283,8 +279,7 @@ const QVector<CliCommand>& CliCommands::table()
          &CliCommands::show},
         {"search", "TEXT", QT_TR_NOOP("list the cards whose description, contents or tags hold TEXT"),
          &CliCommands::search},
-        {"add", "TYPE DESCRIPTION [--field LABEL=VALUE]... [--tags TAGS]", QT_TR_NOOP("add a card"),
-         &CliCommands::add},
+        {"add", "TYPE DESCRIPTION [--field LABEL=VALUE]... [--tags TAGS]", QT_TR_NOOP("add a card"), &CliCommands::add},
         {"edit", "ID|DESCRIPTION [--type TYPE] [--field LABEL=VALUE]... [--tags TAGS] [--description TEXT]",
          QT_TR_NOOP("change a card"), &CliCommands::edit},
         {"rm", "ID|DESCRIPTION [--type TYPE]", QT_TR_NOOP("delete a card"), &CliCommands::remove},
@@ -314,6 +309,9 @@ void CliCommands::printUsage(QTextStream& s)
       << tr("Passwords are read from the terminal without echo, or line by line from standard input.") << '\n'
       << tr("TYPE is 1-17 or a type code (WEB, MAIL, CC, BANK, ...). Exit codes: 0 done, 1 usage, "
             "2 wrong password, 3 not found, 4 file or format error.")
+      << '\n'
+      << tr("A card is named by its id or its exact description; a description that several cards share "
+            "is refused (exit 1): give the id or --type.")
       << "\n\n"
       << tr("Commands:") << '\n';
     for (const CliCommand& c : table()) {
@@ -537,8 +535,7 @@ int CliCommands::show(CliContext& ctx, const QStringList& args)
 
     if (ctx.json) {
         QJsonObject o = cardHeaderJson(card);
-        o.insert(QStringLiteral("typeText"), card.typeText().isEmpty() ? typeText(card.categoryId())
-                                                                        : card.typeText());
+        o.insert(QStringLiteral("typeText"), card.typeText().isEmpty() ? typeText(card.categoryId()) : card.typeText());
         o.insert(QStringLiteral("syncStatus"), QString(card.syncStatus().toUpper()));
         QJsonArray list;
         for (int i = 0; i < fields.size(); ++i) {
@@ -776,8 +773,8 @@ int CliCommands::importCards(CliContext& ctx, const QStringList& args)
     spec.maxPositional = 1;
     if (!parsed.parse(args, spec, &error))
         return usageError(ctx, command, error);
-    QString mode = parsed.has(QStringLiteral("duplicates")) ? parsed.value(QStringLiteral("duplicates"))
-                                                            : QStringLiteral("skip");
+    QString mode =
+        parsed.has(QStringLiteral("duplicates")) ? parsed.value(QStringLiteral("duplicates")) : QStringLiteral("skip");
     if (mode == QLatin1String("keep"))
         mode = QStringLiteral("rename");
     if (parsed.flag(QStringLiteral("overwrite"))) {
@@ -881,8 +878,7 @@ int CliCommands::importCards(CliContext& ctx, const QStringList& args)
                             tr(": please check CSV content"),
                         CliExitFileError);
         return fail(ctx,
-                    tr("Internal error ") + QString::number(result) + tr(" while importing from CSV file ") +
-                        fileName,
+                    tr("Internal error ") + QString::number(result) + tr(" while importing from CSV file ") + fileName,
                     CliExitFileError);
     }
 
@@ -957,8 +953,7 @@ int CliCommands::passwd(CliContext& ctx, const QStringList& args)
     }
     if (changed != 0) {
         objects.wipe();
-        return fail(ctx, tr("Internal error updating crypto objects: Master Password not modified"),
-                    CliExitFileError);
+        return fail(ctx, tr("Internal error updating crypto objects: Master Password not modified"), CliExitFileError);
     }
 
     const QByteArray dbk = readKeyFile(folder, kDbkFileName);
@@ -978,8 +973,9 @@ int CliCommands::passwd(CliContext& ctx, const QStringList& args)
     QString writeError;
     if (writeKeyFiles(folder, objects.dbkContent, objects.vkContent, objects.rs1Content, &writeError) != 0) {
         objects.wipe();
-        return fail(ctx, tr("Internal saving cryptographic objects:\nMaster Password not changed") +
-                             QLatin1Char('\n') + writeError,
+        return fail(ctx,
+                    tr("Internal saving cryptographic objects:\nMaster Password not changed") + QLatin1Char('\n') +
+                        writeError,
                     CliExitFileError);
     }
 
@@ -988,8 +984,7 @@ int CliCommands::passwd(CliContext& ctx, const QStringList& args)
     objects.wipe();
     const int loaded = settings.load();
     if (loaded != Settings::Loaded && loaded != Settings::DefaultsSaved)
-        return fail(ctx, tr("Master password changed, but the settings were not saved: %1")
-                             .arg(settings.lastError()),
+        return fail(ctx, tr("Master password changed, but the settings were not saved: %1").arg(settings.lastError()),
                     CliExitFileError);
     if (ctx.json)
         printJson(ctx, QJsonObject{{QStringLiteral("changed"), true}});

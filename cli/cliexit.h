@@ -3,8 +3,8 @@
 
 enum CliExit : int {
     CliExitOk = 0,
-    CliExitUsage = 1,          // bad arguments, refused input, ambiguous card reference
-    CliExitWrongPassword = 2,  // wrong master password (also after the wipe)
-    CliExitNotFound = 3,       // no card matches
-    CliExitFileError = 4,      // missing vault, unreadable or malformed file, failed write
+    CliExitUsage = 1,         // bad arguments, refused input, ambiguous card reference
+    CliExitWrongPassword = 2, // wrong master password (also after the wipe)
+    CliExitNotFound = 3,      // no card matches
+    CliExitFileError = 4,     // missing vault, unreadable or malformed file, failed write
 };

@@ -80,8 +80,8 @@ ProcessResult runProcess(const std::vector<std::string>& args, const QString& ou
     wait4(pid, &status, 0, &usage);
     r.wallMs = timer.nsecsElapsed() / 1e6;
     r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    r.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
-              (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    r.cpuMs =
+        (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
     r.maxRssKb = usage.ru_maxrss;
     r.outputBytes = QFileInfo(outFile).size();
     return r;
@@ -103,8 +103,8 @@ void report(const char* name, const std::vector<std::string>& args, const QStrin
     long rss = 0;
     for (const ProcessResult& r : runs)
         rss = std::max(rss, r.maxRssKb);
-    std::printf("%-28s wall min %7.1f ms  median %7.1f ms  cpu %7.1f ms  peak RSS %6.1f MiB  output %ld bytes\n",
-                name, runs.front().wallMs, median.wallMs, median.cpuMs, rss / 1024.0, median.outputBytes);
+    std::printf("%-28s wall min %7.1f ms  median %7.1f ms  cpu %7.1f ms  peak RSS %6.1f MiB  output %ld bytes\n", name,
+                runs.front().wallMs, median.wallMs, median.cpuMs, rss / 1024.0, median.outputBytes);
 }
 
 // A vault of the given number of cards of every type but OTP, with a few fields filled.

@@ -30,9 +30,9 @@ struct Run
 };
 
 // The type codes of the catalogue, by id.
-const char* const kCodes[] = {"",          "WEB",     "MAIL",   "CC",    "BANK",       "OTP",
-                              "NOTE",      "DEVICE",  "LICENSE", "PASSPORT", "VEHICLE", "FLYER",
-                              "BLANK",     "MEMBERSHIP", "PORTAL", "SMARTCARD", "BITCOIN", "ADES"};
+const char* const kCodes[] = {"",      "WEB",        "MAIL",    "CC",        "BANK",    "OTP",
+                              "NOTE",  "DEVICE",     "LICENSE", "PASSPORT",  "VEHICLE", "FLYER",
+                              "BLANK", "MEMBERSHIP", "PORTAL",  "SMARTCARD", "BITCOIN", "ADES"};
 
 QString secretOf(int typeId)
 {
@@ -345,11 +345,9 @@ void TestCli::usageErrors_data()
     QTest::newRow("missing description") << QStringList{QStringLiteral("add"), QStringLiteral("WEB")};
     QTest::newRow("blank description") << QStringList{QStringLiteral("add"), QStringLiteral("WEB"),
                                                       QStringLiteral("   ")};
-    QTest::newRow("extra argument") << QStringList{QStringLiteral("search"), QStringLiteral("a"),
-                                                   QStringLiteral("b")};
-    QTest::newRow("field without =") << QStringList{QStringLiteral("add"), QStringLiteral("WEB"),
-                                                    QStringLiteral("x"), QStringLiteral("--field"),
-                                                    QStringLiteral("UserName")};
+    QTest::newRow("extra argument") << QStringList{QStringLiteral("search"), QStringLiteral("a"), QStringLiteral("b")};
+    QTest::newRow("field without =") << QStringList{QStringLiteral("add"), QStringLiteral("WEB"), QStringLiteral("x"),
+                                                    QStringLiteral("--field"), QStringLiteral("UserName")};
     QTest::newRow("letters in a numeric field")
         << QStringList{QStringLiteral("add"), QStringLiteral("CC"), QStringLiteral("x"), QStringLiteral("--field"),
                        QStringLiteral("PIN=12ab")};
@@ -405,8 +403,8 @@ void TestCli::ambiguousDescription()
     QCOMPARE(r.code, 1);
     QCOMPARE(r.errLines().size(), 1);
 
-    const Run note = runA({QStringLiteral("--json"), QStringLiteral("show"), shared, QStringLiteral("--type"),
-                           QStringLiteral("note")});
+    const Run note = runA(
+        {QStringLiteral("--json"), QStringLiteral("show"), shared, QStringLiteral("--type"), QStringLiteral("note")});
     QCOMPARE(note.code, 0);
     QCOMPARE(note.json().value(QStringLiteral("type")).toInt(), 6);
     // The id always names one card.
@@ -420,11 +418,11 @@ void TestCli::editChangesCard()
     const QString id = idOf(m_vaultA, descriptionOf(2), kPassword);
     QVERIFY(!id.isEmpty());
     const QString longName = QString(50, QLatin1Char('n'));
-    const Run e = runA({QStringLiteral("edit"), descriptionOf(2), QStringLiteral("--description"),
-                        QStringLiteral("Mail renamed"), QStringLiteral("--tags"), QStringLiteral("Work;mail , Work"),
-                        QStringLiteral("--field"), QStringLiteral("password=changed-secret"),
-                        QStringLiteral("--field"), QStringLiteral("UserName=") + longName,
-                        QStringLiteral("--field"), QStringLiteral("Recovery code=R-1")});
+    const Run e =
+        runA({QStringLiteral("edit"), descriptionOf(2), QStringLiteral("--description"), QStringLiteral("Mail renamed"),
+              QStringLiteral("--tags"), QStringLiteral("Work;mail , Work"), QStringLiteral("--field"),
+              QStringLiteral("password=changed-secret"), QStringLiteral("--field"),
+              QStringLiteral("UserName=") + longName, QStringLiteral("--field"), QStringLiteral("Recovery code=R-1")});
     QVERIFY2(e.code == 0, qPrintable(e.err));
     QCOMPARE(e.out.trimmed(), id);
 
@@ -486,8 +484,8 @@ void TestCli::plainExportImportsIntoFreshVault()
 
     m_vaultB = newVault(QStringLiteral("b"), kOtherPassword);
     QVERIFY(!m_vaultB.isEmpty());
-    const Run i = run(m_vaultB, {QStringLiteral("--json"), QStringLiteral("import"), file},
-                      kOtherPassword + QLatin1Char('\n'));
+    const Run i =
+        run(m_vaultB, {QStringLiteral("--json"), QStringLiteral("import"), file}, kOtherPassword + QLatin1Char('\n'));
     QVERIFY2(i.code == 0, qPrintable(i.err));
     QCOMPARE(i.json().value(QStringLiteral("imported")).toInt(), 16);
 
@@ -508,14 +506,14 @@ void TestCli::plainExportImportsIntoFreshVault()
     const QStringList showArgs{QStringLiteral("--json"), QStringLiteral("show"), descriptionOf(3),
                                QStringLiteral("--reveal")};
     const QJsonValue fieldsA = runA(showArgs).json().value(QStringLiteral("fields"));
-    const QJsonValue fieldsB = run(m_vaultB, showArgs, kOtherPassword + QLatin1Char('\n')).json().value(
-        QStringLiteral("fields"));
+    const QJsonValue fieldsB =
+        run(m_vaultB, showArgs, kOtherPassword + QLatin1Char('\n')).json().value(QStringLiteral("fields"));
     QVERIFY(fieldsA.toArray().size() > 3);
     QCOMPARE(fieldsB, fieldsA);
 
     // A second import adds nothing and names every duplicate.
-    const Run again = run(m_vaultB, {QStringLiteral("--json"), QStringLiteral("import"), file},
-                          kOtherPassword + QLatin1Char('\n'));
+    const Run again =
+        run(m_vaultB, {QStringLiteral("--json"), QStringLiteral("import"), file}, kOtherPassword + QLatin1Char('\n'));
     QCOMPARE(again.code, 0);
     QCOMPARE(again.json().value(QStringLiteral("imported")).toInt(), 0);
     QCOMPARE(again.json().value(QStringLiteral("skipped")).toArray().size(), 16);
@@ -626,8 +624,8 @@ void TestCli::passwdChangesPassword()
     QCOMPARE(readBytes(m_vaultB + QStringLiteral("/enc_dbrrk.key")), dbk);
 
     const QString newPassword = QStringLiteral("Brand-New-Pass-5$");
-    const Run r = run(m_vaultB, {QStringLiteral("passwd")}, kOtherPassword + QLatin1Char('\n') + newPassword +
-                                                                QLatin1Char('\n'));
+    const Run r =
+        run(m_vaultB, {QStringLiteral("passwd")}, kOtherPassword + QLatin1Char('\n') + newPassword + QLatin1Char('\n'));
     QVERIFY2(r.code == 0, qPrintable(r.err));
     QVERIFY(readBytes(m_vaultB + QStringLiteral("/enc_dbrrk.key")) != dbk);
     QCOMPARE(run(m_vaultB, {QStringLiteral("ls")}, kOtherPassword + QLatin1Char('\n')).code, 2);

@@ -65,8 +65,8 @@ void TestCliInput::parseFieldAssignment_data()
     QTest::newRow("value holds =") << QStringLiteral("Note=a=b") << true << QStringLiteral("Note")
                                    << QStringLiteral("a=b");
     QTest::newRow("empty value") << QStringLiteral("PIN=") << true << QStringLiteral("PIN") << QString();
-    QTest::newRow("label trimmed, value kept") << QStringLiteral(" Card Number = 1 ") << true
-                                               << QStringLiteral("Card Number") << QStringLiteral(" 1 ");
+    QTest::newRow("label trimmed, value kept")
+        << QStringLiteral(" Card Number = 1 ") << true << QStringLiteral("Card Number") << QStringLiteral(" 1 ");
     QTest::newRow("no =") << QStringLiteral("UserName") << false << QString() << QString();
     QTest::newRow("empty label") << QStringLiteral("=x") << false << QString() << QString();
     QTest::newRow("blank label") << QStringLiteral("  =x") << false << QString() << QString();
@@ -92,7 +92,7 @@ void TestCliInput::setField_data()
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("value");
     QTest::addColumn<int>("result");
-    QTest::addColumn<int>("fieldCount");  // after the call
+    QTest::addColumn<int>("fieldCount"); // after the call
     QTest::addColumn<QString>("storedLabel");
     QTest::addColumn<int>("templateId");
     QTest::addColumn<QString>("content");
@@ -102,27 +102,25 @@ void TestCliInput::setField_data()
                                     << QStringLiteral("UserName") << 0 << QStringLiteral("bob");
     QTest::newRow("label ignoring case") << 1 << QStringLiteral("password") << QStringLiteral("pw") << 0 << 4
                                          << QStringLiteral("Password") << 2 << QStringLiteral("pw");
-    QTest::newRow("cut to the field's maximum") << 1 << QStringLiteral("UserName") << QString(41, QLatin1Char('u'))
-                                                << 0 << 4 << QStringLiteral("UserName") << 0
-                                                << QString(40, QLatin1Char('u'));
-    QTest::newRow("new field from a template label")
-        << 12 << QStringLiteral("PIN") << QStringLiteral("0042") << 0 << 1 << QStringLiteral("PIN") << 9
-        << QStringLiteral("0042");
-    QTest::newRow("new field from a short name") << 12 << QStringLiteral("plate") << QStringLiteral("AB123") << 0
-                                                 << 1 << QStringLiteral("plate") << 30 << QStringLiteral("AB123");
+    QTest::newRow("cut to the field's maximum")
+        << 1 << QStringLiteral("UserName") << QString(41, QLatin1Char('u')) << 0 << 4 << QStringLiteral("UserName") << 0
+        << QString(40, QLatin1Char('u'));
+    QTest::newRow("new field from a template label") << 12 << QStringLiteral("PIN") << QStringLiteral("0042") << 0 << 1
+                                                     << QStringLiteral("PIN") << 9 << QStringLiteral("0042");
+    QTest::newRow("new field from a short name") << 12 << QStringLiteral("plate") << QStringLiteral("AB123") << 0 << 1
+                                                 << QStringLiteral("plate") << 30 << QStringLiteral("AB123");
     QTest::newRow("new field with its own label is a note")
-        << 1 << QStringLiteral("Recovery codes") << QStringLiteral("a\nb") << 0 << 5
-        << QStringLiteral("Recovery codes") << 6 << QStringLiteral("a\nb");
-    QTest::newRow("long new label cut to 39") << 12 << QString(45, QLatin1Char('L')) << QStringLiteral("x") << 0
-                                              << 1 << QString(39, QLatin1Char('L')) << 6 << QStringLiteral("x");
+        << 1 << QStringLiteral("Recovery codes") << QStringLiteral("a\nb") << 0 << 5 << QStringLiteral("Recovery codes")
+        << 6 << QStringLiteral("a\nb");
+    QTest::newRow("long new label cut to 39") << 12 << QString(45, QLatin1Char('L')) << QStringLiteral("x") << 0 << 1
+                                              << QString(39, QLatin1Char('L')) << 6 << QStringLiteral("x");
     // Credit card: Card Number, Owner Name, Expiry Date, PIN, CVV, Call Center, Note.
-    QTest::newRow("numeric digits") << 3 << QStringLiteral("Card Number") << QStringLiteral("41112222333344445555")
-                                    << 0 << 7 << QStringLiteral("Card Number") << 11
-                                    << QStringLiteral("4111222233334444");
-    QTest::newRow("numeric refuses letters") << 3 << QStringLiteral("PIN") << QStringLiteral("12a4") << 1 << 7
-                                             << QStringLiteral("PIN") << 9 << QString();
-    QTest::newRow("numeric refuses spaces") << 3 << QStringLiteral("CVV") << QStringLiteral("1 2") << 1 << 7
-                                            << QStringLiteral("CVV") << 10 << QString();
+    QTest::newRow("numeric digits") << 3 << QStringLiteral("Card Number") << QStringLiteral("41112222333344445555") << 0
+                                    << 7 << QStringLiteral("Card Number") << 11 << QStringLiteral("4111222233334444");
+    QTest::newRow("numeric refuses letters")
+        << 3 << QStringLiteral("PIN") << QStringLiteral("12a4") << 1 << 7 << QStringLiteral("PIN") << 9 << QString();
+    QTest::newRow("numeric refuses spaces")
+        << 3 << QStringLiteral("CVV") << QStringLiteral("1 2") << 1 << 7 << QStringLiteral("CVV") << 10 << QString();
     QTest::newRow("date with dashes") << 3 << QStringLiteral("Expiry Date") << QStringLiteral("2030-02-28") << 0 << 7
                                       << QStringLiteral("Expiry Date") << 8 << QStringLiteral("2030/02/28");
     QTest::newRow("date as stored") << 3 << QStringLiteral("Expiry Date") << QStringLiteral("2030/02/28") << 0 << 7
@@ -131,8 +129,8 @@ void TestCliInput::setField_data()
                                      << QStringLiteral("Expiry Date") << 8 << QString();
     QTest::newRow("empty date clears") << 3 << QStringLiteral("Expiry Date") << QString() << 0 << 7
                                        << QStringLiteral("Expiry Date") << 8 << QString();
-    QTest::newRow("refused new field is not added") << 12 << QStringLiteral("PUK") << QStringLiteral("x") << 1 << 0
-                                                    << QString() << -1 << QString();
+    QTest::newRow("refused new field is not added")
+        << 12 << QStringLiteral("PUK") << QStringLiteral("x") << 1 << 0 << QString() << -1 << QString();
 }
 
 void TestCliInput::setField()
@@ -203,9 +201,9 @@ void TestCliInput::parseArgs_data()
     QTest::addColumn<QString>("tags");
     QTest::addColumn<bool>("reveal");
 
-    QTest::newRow("mixed order") << QStringList{QStringLiteral("--field"), QStringLiteral("a=1"), QStringLiteral("WEB"),
-                                                QStringLiteral("--reveal"), QStringLiteral("Bank"),
-                                                QStringLiteral("--field=b=2")}
+    QTest::newRow("mixed order") << QStringList{QStringLiteral("--field"), QStringLiteral("a=1"),
+                                                QStringLiteral("WEB"),     QStringLiteral("--reveal"),
+                                                QStringLiteral("Bank"),    QStringLiteral("--field=b=2")}
                                  << true << QStringList{QStringLiteral("WEB"), QStringLiteral("Bank")}
                                  << QStringList{QStringLiteral("a=1"), QStringLiteral("b=2")} << QString() << true;
     QTest::newRow("-- ends options") << QStringList{QStringLiteral("WEB"), QStringLiteral("--"),
@@ -216,9 +214,9 @@ void TestCliInput::parseArgs_data()
                                                        QStringLiteral("--tags=")}
                                         << true << QStringList{QStringLiteral("WEB"), QStringLiteral("x")}
                                         << QStringList() << QString() << false;
-    QTest::newRow("single dash is positional") << QStringList{QStringLiteral("-"), QStringLiteral("-5")} << true
-                                               << QStringList{QStringLiteral("-"), QStringLiteral("-5")}
-                                               << QStringList() << QString() << false;
+    QTest::newRow("single dash is positional")
+        << QStringList{QStringLiteral("-"), QStringLiteral("-5")} << true
+        << QStringList{QStringLiteral("-"), QStringLiteral("-5")} << QStringList() << QString() << false;
     QTest::newRow("value given twice") << QStringList{QStringLiteral("a"), QStringLiteral("--tags"),
                                                       QStringLiteral("x"), QStringLiteral("--tags"),
                                                       QStringLiteral("y")}
@@ -227,8 +225,7 @@ void TestCliInput::parseArgs_data()
                                    << QStringList() << QStringList() << QString() << false;
     QTest::newRow("unknown option") << QStringList{QStringLiteral("a"), QStringLiteral("--nope")} << false
                                     << QStringList() << QStringList() << QString() << false;
-    QTest::newRow("too many positionals") << QStringList{QStringLiteral("a"), QStringLiteral("b"),
-                                                         QStringLiteral("c")}
+    QTest::newRow("too many positionals") << QStringList{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}
                                           << false << QStringList() << QStringList() << QString() << false;
     QTest::newRow("too few positionals") << QStringList{} << false << QStringList() << QStringList() << QString()
                                          << false;
@@ -263,18 +260,18 @@ void TestCliInput::parseArgs()
 void TestCliInput::readSecretLine_data()
 {
     QTest::addColumn<QByteArray>("input");
-    QTest::addColumn<QStringList>("lines");  // what successive reads give until the end
+    QTest::addColumn<QStringList>("lines"); // what successive reads give until the end
 
     QTest::newRow("two lines") << QByteArray("old pass\nnew pass\n")
                                << QStringList{QStringLiteral("old pass"), QStringLiteral("new pass")};
-    QTest::newRow("last line without end") << QByteArray("one\ntwo")
-                                           << QStringList{QStringLiteral("one"), QStringLiteral("two")};
+    QTest::newRow("last line without end")
+        << QByteArray("one\ntwo") << QStringList{QStringLiteral("one"), QStringLiteral("two")};
     QTest::newRow("CR LF") << QByteArray("pw\r\n") << QStringList{QStringLiteral("pw")};
     QTest::newRow("empty line is a password") << QByteArray("\n") << QStringList{QString()};
     QTest::newRow("nothing") << QByteArray() << QStringList{};
     QTest::newRow("UTF-8") << QByteArray("p\xc3\xa4ss\n") << QStringList{QString::fromUtf8("p\xc3\xa4ss")};
-    QTest::newRow("longer than the first buffer")
-        << QByteArray(3000, 'k') + '\n' << QStringList{QString(3000, QLatin1Char('k'))};
+    QTest::newRow("longer than the first buffer") << QByteArray(3000, 'k') + '\n'
+                                                  << QStringList{QString(3000, QLatin1Char('k'))};
     QTest::newRow("spaces kept") << QByteArray("  a b  \n") << QStringList{QStringLiteral("  a b  ")};
 }
 
