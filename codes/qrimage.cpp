@@ -27,6 +27,13 @@ bool qrImageSizeAcceptable(const QSize& size)
     return static_cast<qint64>(size.width()) * size.height() <= kMaxQrImagePixels;
 }
 
+QString qrImageTooLargeMessage(const QSize& size)
+{
+    return QCoreApplication::translate("SQCodeDialog", "The image is too large (%1 x %2 pixels) to look for a code in it")
+        .arg(size.width())
+        .arg(size.height());
+}
+
 QImage whitenColours(const QImage& image)
 {
     QImage rgb = image.convertToFormat(QImage::Format_RGB888);
@@ -87,10 +94,7 @@ int decodeQrFile(const QString& path, QString* text, QString* message)
         return QrFileNotImage;
     if (!qrImageSizeAcceptable(size)) {
         if (message)
-            *message = QCoreApplication::translate("SQCodeDialog",
-                                                   "The image is too large (%1 x %2 pixels) to look for a code in it")
-                           .arg(size.width())
-                           .arg(size.height());
+            *message = qrImageTooLargeMessage(size);
         return QrFileTooLarge;
     }
     const QImage image = reader.read();

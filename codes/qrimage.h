@@ -12,6 +12,9 @@ constexpr int kMaxQrImageSide = 16384;
 
 bool qrImageSizeAcceptable(const QSize& size);
 
+// The text that refuses an image of this size.
+QString qrImageTooLargeMessage(const QSize& size);
+
 // The image as 24-bit RGB with strongly coloured pixels turned towards white,
 // so coloured QR codes keep their dark modules only.
 QImage whitenColours(const QImage& image);
