@@ -25,15 +25,6 @@ bool isSafeId(const QString& id)
            && !id.contains(QChar(0));
 }
 
-// Decrypted bytes up to the first zero byte, as text; the plaintext is wiped.
-QString plainText(QByteArray& plain)
-{
-    const int zero = plain.indexOf('\0');
-    const QString text = QString::fromUtf8(plain.constData(), zero < 0 ? plain.size() : zero);
-    wipeBytes(plain);
-    return text;
-}
-
 } // namespace
 
 QString cardIdFromFileName(const QString& name)
@@ -140,8 +131,8 @@ int loadCard(Card& card, const QString& path, const QByteArray& key)
         wipeBytes(plain);
         return CardLoadBadPlain;
     }
-    const QString text = plainText(plain);
-    const int rc = cardFromXml(card, text, cardIdFromFileName(path));
+    const int rc = cardFromXmlUtf8(card, plain, cardIdFromFileName(path));
+    wipeBytes(plain);
     if (rc == CardXmlOk)
         card.repairNotes();
     return rc;
@@ -163,8 +154,9 @@ int cardFromEncryptedBlob(Card& card, const QByteArray& blob, const QByteArray& 
     QByteArray plain = decryptBytes(blob, key);
     if (plain.isEmpty())
         return CardLoadBadPlain;
-    const QString text = plainText(plain);
-    return cardFromXml(card, text, QString());
+    const int rc = cardFromXmlUtf8(card, plain, QString());
+    wipeBytes(plain);
+    return rc;
 }
 
 bool deleteCard(Card& card, const QString& folder, const QByteArray& key, bool hard, const CardClock& clock)

@@ -209,29 +209,18 @@ QString unescapeUnicode(const QString& text)
     return out;
 }
 
-int cardFromXml(Card& card, const QString& text, const QString& fileId)
-{
-    QString doc = unescapeUnicode(text);
-    bool mapped = false;
-    for (const QChar ch : qAsConst(doc)) {
-        if (isXmlControl(ch.unicode())) {
-            mapped = true;
-            break;
-        }
-    }
-    if (mapped) {
-        for (QChar& ch : doc) {
-            if (isXmlControl(ch.unicode()))
-                ch = QChar(ushort(kControlBase + ch.unicode()));
-        }
-    }
+namespace {
 
-    QXmlStreamReader xml(doc);
+// Reads the document from an open reader into card. mapped: control characters were
+// moved to noncharacters before the parse and must be moved back.
+int parseCard(Card& card, QXmlStreamReader& xml, bool mapped, const QString& fileId)
+{
     QString rootName;
     QString scalars[SCount];
     bool haveScalar[SCount] = {};
     QVector<RawField> rawFields;
     QVarLengthArray<Frame, kMaxCardXmlDepth + 1> stack;
+    int textFrames = 0;  // frames collecting text: usually none, or the innermost one
 
     while (!xml.atEnd()) {
         const QXmlStreamReader::TokenType token = xml.readNext();
@@ -266,10 +255,14 @@ int cardFromXml(Card& card, const QString& text, const QString& fileId)
                     }
                 }
             }
+            if (frame.kind == Frame::ScalarText || frame.kind == Frame::FieldPartText)
+                ++textFrames;
             stack.append(frame);
             break;
         }
         case QXmlStreamReader::Characters: {
+            if (textFrames == 0)
+                break;  // indentation between elements
             const QStringRef t = xml.text();
             for (Frame& f : stack) {
                 if (f.kind == Frame::ScalarText || f.kind == Frame::FieldPartText)
@@ -283,10 +276,12 @@ int cardFromXml(Card& card, const QString& text, const QString& fileId)
             Frame& f = stack.last();
             if (f.kind == Frame::ScalarText) {
                 scalars[f.index] = mapped ? restoreControls(f.text) : f.text;
+                --textFrames;
             } else if (f.kind == Frame::FieldPartText) {
                 RawField& rf = rawFields[f.fieldIndex];
                 rf.parts[f.index] = mapped ? restoreControls(f.text) : f.text;
                 rf.present[f.index] = true;
+                --textFrames;
             }
             stack.removeLast();
             break;
@@ -352,4 +347,49 @@ int cardFromXml(Card& card, const QString& text, const QString& fileId)
                         scalars[SEde], scalars[SUid], scalars[SExd], scalars[SSee], bke);
     }
     return CardXmlOk;
+}
+
+} // namespace
+
+int cardFromXml(Card& card, const QString& text, const QString& fileId)
+{
+    QString doc = unescapeUnicode(text);
+    bool mapped = false;
+    for (const QChar ch : qAsConst(doc)) {
+        if (isXmlControl(ch.unicode())) {
+            mapped = true;
+            break;
+        }
+    }
+    if (mapped) {
+        for (QChar& ch : doc) {
+            if (isXmlControl(ch.unicode()))
+                ch = QChar(ushort(kControlBase + ch.unicode()));
+        }
+    }
+    QXmlStreamReader xml(doc);
+    return parseCard(card, xml, mapped, fileId);
+}
+
+int cardFromXmlUtf8(Card& card, const QByteArray& utf8, const QString& fileId)
+{
+    const int zero = utf8.indexOf('\0');
+    const int n = zero < 0 ? utf8.size() : zero;
+    // The reader can take the bytes as they are when nothing has to be rewritten
+    // before the parse (no backslash, no control character) and the document starts
+    // with its root: no declaration that could name another encoding, no byte-order mark.
+    bool direct = n > 0 && utf8.at(0) == '<' && !(n > 1 && utf8.at(1) == '?');
+    for (int i = 0; i < n && direct; ++i) {
+        const uchar c = static_cast<uchar>(utf8.at(i));
+        direct = c != '\\' && !isXmlControl(c);
+    }
+    if (!direct)
+        return cardFromXml(card, QString::fromUtf8(utf8.constData(), n), fileId);
+    QXmlStreamReader xml(zero < 0 ? utf8 : utf8.left(n));
+    const int rc = parseCard(card, xml, false, fileId);
+    // The reader refuses malformed UTF-8 that the text path reads with replacement
+    // characters; give such a document the text path's answer.
+    if (rc == CardXmlNotWellFormed)
+        return cardFromXml(card, QString::fromUtf8(utf8.constData(), n), fileId);
+    return rc;
 }

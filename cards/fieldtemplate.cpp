@@ -1,5 +1,7 @@
 #include "cards/fieldtemplate.h"
 
+#include <QVector>
+
 namespace {
 
 // id, label, short name, internal label, type, min, max, display.
@@ -50,10 +52,17 @@ const FieldTemplate* FieldTemplate::byId(int id)
 
 int FieldTemplate::idFromInternalLabel(const QString& internalLabel)
 {
+    // Rows normalised once: this runs for every field of every card loaded.
+    static const auto normalised = [] {
+        QVector<QString> rows;
+        for (const FieldTemplate& t : kTemplates)
+            rows.append(QString::fromLatin1(t.internalLabel).toLower().simplified());
+        return rows;
+    }();
     const QString wanted = internalLabel.toLower().simplified();
-    for (const FieldTemplate& t : kTemplates) {
-        if (QString::fromLatin1(t.internalLabel).toLower().simplified() == wanted)
-            return t.id;
+    for (int i = 0; i < kCount; ++i) {
+        if (normalised[i] == wanted)
+            return kTemplates[i].id;
     }
     return -1;
 }
