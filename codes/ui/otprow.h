@@ -10,12 +10,16 @@
 //   connect(row, &OtpRow::counterAdvanced, ...);  // save the card it carries
 // Messages go through CodesPrompter.
 
+#include <QMetaType>
 #include <QObject>
 #include <QPointer>
 #include <functional>
 
 #include "cards/card.h"
 #include "otp/cardotp.h"
+
+// counterAdvanced carries a Card, also across queued connections and QSignalSpy.
+Q_DECLARE_METATYPE(Card)
 
 class QGridLayout;
 class QLineEdit;
