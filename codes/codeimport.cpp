@@ -251,11 +251,11 @@ CodeImport importCode(CodeKind kind, const CodeCheck& check, QVector<Card>& card
 QString otpPageHtml(const QString& userId, const QString& password)
 {
     const QString box = QStringLiteral(
-        "<td style=\"width:200px; border:2px solid grey; background-color:#FFB2B2; font-family:monospace; "
+        "<td width=\"200\" style=\"border:2px solid grey; background-color:#FFB2B2; font-family:monospace; "
         "font-weight:bold;\"><font size=\"+3\">%1</font></td>");
     const QString label = QStringLiteral("<td style=\"font-family:sans-serif;\"><font size=\"+1\">%1</font></td>");
     return QCoreApplication::translate("MainWindow", "Insert in the appropriate form:")
-           + QStringLiteral("<br><table width=\"200\" cellpadding=\"4\" cellspacing=\"2\">")
+           + QStringLiteral("<br><table cellpadding=\"4\" cellspacing=\"2\">")
            + QStringLiteral("<tr>") + label.arg(QCoreApplication::translate("MainWindow", "UserID:"))
            + box.arg(userId.toHtmlEscaped()) + QStringLiteral("</tr><tr>")
            + label.arg(QCoreApplication::translate("MainWindow", "One-time password:"))

@@ -71,5 +71,7 @@ void MessageBoxCodesPrompter::showOtpPage(QWidget* parent, const QString& title,
     QMessageBox box(QMessageBox::NoIcon, title, html, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::RichText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Wide enough for the labels and the 200-pixel value boxes side by side.
+    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: 420px; }"));
     box.exec();
 }
