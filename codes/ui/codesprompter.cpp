@@ -46,7 +46,8 @@ ExistingCardChoice MessageBoxCodesPrompter::askExistingCard(QWidget* parent)
     box.setWindowTitle(QCoreApplication::translate("MainWindow", "KIVO"));
     box.setText(QCoreApplication::translate("MainWindow", "OTP auth card already exists"));
     box.setInformativeText(QCoreApplication::translate(
-        "MainWindow", "You may overwrite it, create a similar one, or just use the existing one to generate a new OTP"));
+        "MainWindow",
+        "You may overwrite it, create a similar one, or just use the existing one to generate a new OTP"));
     QPushButton* overwrite =
         box.addButton(QCoreApplication::translate("MainWindow", "Overwrite"), QMessageBox::DestructiveRole);
     QPushButton* another =

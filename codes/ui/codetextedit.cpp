@@ -3,8 +3,7 @@
 #include <QMimeData>
 #include <QUrl>
 
-CodeTextEdit::CodeTextEdit(QWidget* parent)
-    : QPlainTextEdit(parent)
+CodeTextEdit::CodeTextEdit(QWidget* parent) : QPlainTextEdit(parent)
 {
     setAcceptDrops(true);
 }

@@ -33,16 +33,14 @@ QFont boldFont(const QWidget* w)
 
 } // namespace
 
-OTPResponseDialog::OTPResponseDialog(QWidget* parent, const Card& card, const QString& requester,
-                                     const QString& user, const QList<ChallengeField>& fields)
-    : QDialog(parent)
-    , m_card(card)
-    , m_fields(fields)
+OTPResponseDialog::OTPResponseDialog(QWidget* parent, const Card& card, const QString& requester, const QString& user,
+                                     const QList<ChallengeField>& fields)
+    : QDialog(parent), m_card(card), m_fields(fields)
 {
     setObjectName(QStringLiteral("OTPResponseDialog"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    setWindowTitle(tr("Authorization request from: ") + requester + tr(" for user ") + QLatin1Char('"') + user
-                   + QLatin1Char('"'));
+    setWindowTitle(tr("Authorization request from: ") + requester + tr(" for user ") + QLatin1Char('"') + user +
+                   QLatin1Char('"'));
     setMinimumWidth(420);
 
     auto* layout = new QVBoxLayout(this);
@@ -80,8 +78,7 @@ OTPResponseDialog::OTPResponseDialog(QWidget* parent, const Card& card, const QS
         auto* input = new QLineEdit(this);
         input->setObjectName(inputName(i));
         input->setFont(boldFont(input));
-        input->setValidator(
-            new QRegularExpressionValidator(kind == QLatin1Char('A') ? alphanumeric : numeric, input));
+        input->setValidator(new QRegularExpressionValidator(kind == QLatin1Char('A') ? alphanumeric : numeric, input));
         connect(input, &QLineEdit::textEdited, this, &OTPResponseDialog::on_userInput_textEdited);
         m_form->addRow(label, input);
     }
@@ -167,8 +164,8 @@ void OTPResponseDialog::computeResponse()
         return;
     }
     QString secret = cardSecretBase64(m_card);
-    const QString response = responseString.isEmpty() ? QString()
-                                                      : generateChallengeOTP(m_card.oln(), secret, responseString);
+    const QString response =
+        responseString.isEmpty() ? QString() : generateChallengeOTP(m_card.oln(), secret, responseString);
     secret.fill(QLatin1Char('\0'));
     if (response.isEmpty()) {
         message(tr("Internal error: invalid OTP data"));

@@ -11,9 +11,7 @@
 
 #include "codes/ui/codesprompter.h"
 
-OtpRow::OtpRow(QWidget* parent)
-    : QObject(parent)
-    , m_parent(parent)
+OtpRow::OtpRow(QWidget* parent) : QObject(parent), m_parent(parent)
 {
     setObjectName(QStringLiteral("OTPRow"));
 

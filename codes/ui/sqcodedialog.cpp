@@ -24,8 +24,7 @@ QString fromFirstMarker(const QString& text)
 
 } // namespace
 
-SQCodeDialog::SQCodeDialog(QWidget* parent)
-    : QDialog(parent)
+SQCodeDialog::SQCodeDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("SQCodeDialog"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);

@@ -31,8 +31,8 @@ QString b64(const QString& text)
 QString makeChallenge(const QString& items)
 {
     const QString body = QStringLiteral("SQ:0500;") + items;
-    return body + QLatin1Char(';')
-           + QString::fromLatin1(QCryptographicHash::hash(body.toUtf8(), QCryptographicHash::Sha256).toBase64());
+    return body + QLatin1Char(';') +
+           QString::fromLatin1(QCryptographicHash::hash(body.toUtf8(), QCryptographicHash::Sha256).toBase64());
 }
 
 Card otpCard(int digits)
@@ -62,7 +62,8 @@ QString expectedResponse(const QString& responseString, int digits)
     return QStringLiteral("%1").arg(value % modulo, digits, 10, QLatin1Char('0'));
 }
 
-struct Input {
+struct Input
+{
     int index;
     QString typed;
 };
@@ -105,22 +106,22 @@ void TestOTPResponseDialog::response_data()
     QTest::addColumn<int>("digits");
 
     const QString code = b64("Code"), pin = b64("PIN"), amount = b64("Amount"), ref = b64("Ref");
-    const QString every = "CHF:A:" + code + ",;CHF:N:" + pin + ",;CHF:S:" + amount + "," + b64("100") + ";CHF:H:"
-                          + ref + "," + b64("tx-9");
+    const QString every = "CHF:A:" + code + ",;CHF:N:" + pin + ",;CHF:S:" + amount + "," + b64("100") +
+                          ";CHF:H:" + ref + "," + b64("tx-9");
     QTest::newRow("every kind") << every << QStringList{"0=Ab12", "1=4321"}
-                                << "CHF:A:" + code + "," + b64("Ab12") + ";CHF:N:" + pin + "," + b64("4321")
-                                       + ";CHF:S:" + amount + "," + b64("100") + ";CHF:H:" + ref + "," + b64("tx-9")
-                                       + ";"
+                                << "CHF:A:" + code + "," + b64("Ab12") + ";CHF:N:" + pin + "," + b64("4321") +
+                                       ";CHF:S:" + amount + "," + b64("100") + ";CHF:H:" + ref + "," + b64("tx-9") + ";"
                                 << 6;
-    QTest::newRow("other amount shown") << QString(every).replace(b64("100"), b64("900")) << QStringList{"0=Ab12", "1=4321"}
-                                        << "CHF:A:" + code + "," + b64("Ab12") + ";CHF:N:" + pin + "," + b64("4321")
-                                               + ";CHF:S:" + amount + "," + b64("900") + ";CHF:H:" + ref + ","
-                                               + b64("tx-9") + ";"
+    QTest::newRow("other amount shown") << QString(every).replace(b64("100"), b64("900"))
+                                        << QStringList{"0=Ab12", "1=4321"}
+                                        << "CHF:A:" + code + "," + b64("Ab12") + ";CHF:N:" + pin + "," + b64("4321") +
+                                               ";CHF:S:" + amount + "," + b64("900") + ";CHF:H:" + ref + "," +
+                                               b64("tx-9") + ";"
                                         << 6;
-    QTest::newRow("shown only, 8 digits") << "CHF:S:" + amount + "," + b64("100") << QStringList()
-                                          << "CHF:S:" + amount + "," + b64("100") + ";" << 8;
-    QTest::newRow("empty label with a value") << "CHF:S:," + b64("100") << QStringList()
-                                              << "CHF:S:," + b64("100") + ";" << 6;
+    QTest::newRow("shown only, 8 digits")
+        << "CHF:S:" + amount + "," + b64("100") << QStringList() << "CHF:S:" + amount + "," + b64("100") + ";" << 8;
+    QTest::newRow("empty label with a value")
+        << "CHF:S:," + b64("100") << QStringList() << "CHF:S:," + b64("100") + ";" << 6;
 }
 
 void TestOTPResponseDialog::response()
@@ -166,8 +167,8 @@ void TestOTPResponseDialog::rowsFollowFieldKinds()
 {
     RecordingPrompter prompter;
     const QList<ChallengeField> fields =
-        fieldsOf("EID:e;LID:l;UID:bob;CHF:H:" + b64("Ref") + "," + b64("tx-9") + ";CHF:S:" + b64("Amount") + ","
-                 + b64("100") + ";CHF:N:" + b64("PIN") + ",");
+        fieldsOf("EID:e;LID:l;UID:bob;CHF:H:" + b64("Ref") + "," + b64("tx-9") + ";CHF:S:" + b64("Amount") + "," +
+                 b64("100") + ";CHF:N:" + b64("PIN") + ",");
     QCOMPARE(fields.size(), 3);
     OTPResponseDialog d(nullptr, otpCard(6), QStringLiteral("My Bank"), QStringLiteral("bob"), fields);
     QCOMPARE(d.windowTitle(), QStringLiteral("Authorization request from: My Bank for user \"bob\""));
@@ -201,10 +202,18 @@ void TestOTPResponseDialog::validatorsFilterTyping_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("numeric refuses letters") << "N" << "12ab3" << "123";
-    QTest::newRow("numeric refuses signs") << "N" << "-4 5" << "45";
-    QTest::newRow("alphanumeric keeps both") << "A" << "Ab12" << "Ab12";
-    QTest::newRow("alphanumeric refuses punctuation") << "A" << "a-b c!" << "abc";
+    QTest::newRow("numeric refuses letters") << "N"
+                                             << "12ab3"
+                                             << "123";
+    QTest::newRow("numeric refuses signs") << "N"
+                                           << "-4 5"
+                                           << "45";
+    QTest::newRow("alphanumeric keeps both") << "A"
+                                             << "Ab12"
+                                             << "Ab12";
+    QTest::newRow("alphanumeric refuses punctuation") << "A"
+                                                      << "a-b c!"
+                                                      << "abc";
 }
 
 void TestOTPResponseDialog::validatorsFilterTyping()
@@ -213,7 +222,8 @@ void TestOTPResponseDialog::validatorsFilterTyping()
     QFETCH(QString, typed);
     QFETCH(QString, kept);
     RecordingPrompter prompter;
-    OTPResponseDialog d(nullptr, otpCard(6), "Bank", "bob", fieldsOf("EID:e;LID:l;UID:bob;CHF:" + kind + ":" + b64("X") + ","));
+    OTPResponseDialog d(nullptr, otpCard(6), "Bank", "bob",
+                        fieldsOf("EID:e;LID:l;UID:bob;CHF:" + kind + ":" + b64("X") + ","));
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
     auto* input = d.findChild<QLineEdit*>(QStringLiteral("UserInput_0"));

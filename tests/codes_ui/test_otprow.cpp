@@ -92,9 +92,12 @@ void TestOtpRow::counterBasedPasswords_data()
     QTest::addColumn<int>("counter");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::newRow("from 0") << 0 << "755224" << "287082";
-    QTest::newRow("from 3") << 3 << "969429" << "338314";
-    QTest::newRow("from 8") << 8 << "399871" << "520489";
+    QTest::newRow("from 0") << 0 << "755224"
+                            << "287082";
+    QTest::newRow("from 3") << 3 << "969429"
+                            << "338314";
+    QTest::newRow("from 8") << 8 << "399871"
+                            << "520489";
 }
 
 void TestOtpRow::counterBasedPasswords()
@@ -124,8 +127,8 @@ void TestOtpRow::timeBasedPassword_data()
 {
     QTest::addColumn<QString>("lastCheck");
     QTest::addColumn<int>("drift");
-    QTest::addColumn<bool>("answer");        // to the unvalidated-time question
-    QTest::addColumn<QString>("password");   // empty: none
+    QTest::addColumn<bool>("answer");      // to the unvalidated-time question
+    QTest::addColumn<QString>("password"); // empty: none
     QTest::addColumn<bool>("asked");
 
     // RFC 6238 Appendix B, SHA-1, 8 digits, at 1970-01-01 00:00:59 true time.
@@ -184,7 +187,8 @@ void TestOtpRow::refusals_data()
     QTest::newRow("not an OTP card") << 1 << 6 << 0 << kSecretHex << "Internal error: card not of OTP type";
     QTest::newRow("no digits") << 5 << 0 << 4 << kSecretHex << "Internal error: invalid OTP data";
     QTest::newRow("negative counter") << 5 << 6 << -1 << kSecretHex << "Internal error: invalid OTP data";
-    QTest::newRow("empty secret") << 5 << 6 << 4 << "" << "Internal error: invalid OTP data";
+    QTest::newRow("empty secret") << 5 << 6 << 4 << ""
+                                  << "Internal error: invalid OTP data";
 }
 
 void TestOtpRow::refusals()

@@ -33,15 +33,15 @@ const QByteArray kPlain = "SQ:0200;EID:e-1;LID:l-1;EDE:My Bank;UID:bob;EXD:20301
 QString makeEnrollment(const QByteArray& plain, const QString& password)
 {
     const QByteArray key = sha256Bytes(code32Decode(password));
-    return QStringLiteral("SQ:0200;")
-           + QString::fromLatin1((encryptBytes(plain, key) + encryptBytes(sha256Bytes(plain), key)).toBase64());
+    return QStringLiteral("SQ:0200;") +
+           QString::fromLatin1((encryptBytes(plain, key) + encryptBytes(sha256Bytes(plain), key)).toBase64());
 }
 
 QString makeChallenge(const QString& items)
 {
     const QString body = QStringLiteral("SQ:0500;") + items;
-    return body + QLatin1Char(';')
-           + QString::fromLatin1(QCryptographicHash::hash(body.toUtf8(), QCryptographicHash::Sha256).toBase64());
+    return body + QLatin1Char(';') +
+           QString::fromLatin1(QCryptographicHash::hash(body.toUtf8(), QCryptographicHash::Sha256).toBase64());
 }
 
 QPlainTextEdit* edit(SQCodeDialog& d)
@@ -114,7 +114,7 @@ QString TestSQCodeDialog::qrFile(const QString& text, const QString& name)
 void TestSQCodeDialog::prefilledFromText_data()
 {
     QTest::addColumn<QString>("clipboard");
-    QTest::addColumn<QString>("text");      // the box afterwards
+    QTest::addColumn<QString>("text"); // the box afterwards
     QTest::addColumn<CodeKind>("kind");
     QTest::addColumn<QString>("title");
     QTest::addColumn<bool>("passwordShown");
@@ -122,23 +122,25 @@ void TestSQCodeDialog::prefilledFromText_data()
     QTest::addColumn<bool>("clipboardCleared");
 
     const QString base = QStringLiteral("Enter SQCode / QRAuth");
-    QTest::newRow("empty clipboard") << "" << "" << CodeKind::None << base << false << "" << false;
-    QTest::newRow("blanks only") << "  \n " << "" << CodeKind::None << base << false << "" << false;
+    QTest::newRow("empty clipboard") << ""
+                                     << "" << CodeKind::None << base << false << "" << false;
+    QTest::newRow("blanks only") << "  \n "
+                                 << "" << CodeKind::None << base << false << "" << false;
     QTest::newRow("key URI") << kUri << kUri << CodeKind::KeyUri << "QR Authenticator Code" << false << "" << false;
-    QTest::newRow("authentication after leading text")
-        << "Your code: " + kAuth << kAuth << CodeKind::Authentication << "SQ Authentication Code" << false << ""
-        << false;
+    QTest::newRow("authentication after leading text") << "Your code: " + kAuth << kAuth << CodeKind::Authentication
+                                                       << "SQ Authentication Code" << false << "" << false;
     const QString enrollment = makeEnrollment(kPlain, kPassword);
     QTest::newRow("enrollment asks for the password")
         << enrollment << enrollment << CodeKind::Enrollment << "SQ Enrollment Code" << true << "" << false;
     const QString challenge = makeChallenge("EID:e;LID:l;UID:u;CHF:S:QW1vdW50,MTAw");
     QTest::newRow("challenge") << challenge << challenge << CodeKind::Challenge << "SQ Challenge Code" << false << ""
                                << false;
-    QTest::newRow("too short") << "SQ:02" << "" << CodeKind::None << base << false << kRefusal << true;
-    QTest::newRow("no marker") << "just some copied sentence" << "" << CodeKind::None << base << false << kRefusal
-                               << true;
-    QTest::newRow("other SQ kind") << "SQ:0700;EID:e;LID:l" << "" << CodeKind::None << base << false << kRefusal
-                                   << true;
+    QTest::newRow("too short") << "SQ:02"
+                               << "" << CodeKind::None << base << false << kRefusal << true;
+    QTest::newRow("no marker") << "just some copied sentence"
+                               << "" << CodeKind::None << base << false << kRefusal << true;
+    QTest::newRow("other SQ kind") << "SQ:0700;EID:e;LID:l"
+                                   << "" << CodeKind::None << base << false << kRefusal << true;
 }
 
 void TestSQCodeDialog::prefilledFromText()
@@ -216,17 +218,18 @@ void TestSQCodeDialog::droppedFile_data()
 {
     QTest::addColumn<QString>("kindOfFile"); // qr, text, huge
     QTest::addColumn<QString>("content");
-    QTest::addColumn<bool>("viaLocalhost");  // file://localhost/... instead of file:///...
+    QTest::addColumn<bool>("viaLocalhost"); // file://localhost/... instead of file:///...
     QTest::addColumn<QString>("text");
     QTest::addColumn<CodeKind>("kind");
     QTest::addColumn<QString>("message");
 
     QTest::newRow("QR of a key URI") << "qr" << kUri << false << kUri << CodeKind::KeyUri << "";
-    QTest::newRow("QR with text before SQ:") << "qr" << "Scan me: " + kAuth << false << kAuth
-                                             << CodeKind::Authentication << "";
+    QTest::newRow("QR with text before SQ:") << "qr"
+                                             << "Scan me: " + kAuth << false << kAuth << CodeKind::Authentication << "";
     QTest::newRow("localhost URL") << "qr" << kUri << true << kUri << CodeKind::KeyUri << "";
     QTest::newRow("not an image") << "text" << kUri << false << "" << CodeKind::None << "";
-    QTest::newRow("oversized image") << "huge" << "" << false << "" << CodeKind::None
+    QTest::newRow("oversized image") << "huge"
+                                     << "" << false << "" << CodeKind::None
                                      << "The image is too large (20000 x 20000 pixels) to look for a code in it";
 }
 
@@ -309,31 +312,50 @@ void TestSQCodeDialog::okOutcome_data()
     QTest::addColumn<QString>("checkKey"); // a result entry to check: "uri:" or "sq:" + key
     QTest::addColumn<QString>("checkValue");
 
-    QTest::newRow("key URI accepted") << kUri << "" << "" << true << false << "uri:secret" << "JBSWY3DPEHPK3PXP";
-    QTest::newRow("key URI lower-case sha1 accepted")
-        << kUri + "&algorithm=sha1&period=30" << "" << "" << true << false << "uri:issuer" << "ACME";
-    QTest::newRow("key URI without secret")
-        << "otpauth://totp/ACME:alice?issuer=ACME" << "" << "OTP authenticator: incorrect Key URI Format" << false
-        << true << "" << "";
+    QTest::newRow("key URI accepted") << kUri << ""
+                                      << "" << true << false << "uri:secret"
+                                      << "JBSWY3DPEHPK3PXP";
+    QTest::newRow("key URI lower-case sha1 accepted") << kUri + "&algorithm=sha1&period=30"
+                                                      << ""
+                                                      << "" << true << false << "uri:issuer"
+                                                      << "ACME";
+    QTest::newRow("key URI without secret") << "otpauth://totp/ACME:alice?issuer=ACME"
+                                            << ""
+                                            << "OTP authenticator: incorrect Key URI Format" << false << true << ""
+                                            << "";
     QTest::newRow("key URI SHA256 closes refused")
-        << kUri + "&algorithm=SHA256" << "" << "OTP authenticator: unsupported algorithm SHA256" << true << true << ""
+        << kUri + "&algorithm=SHA256"
+        << ""
+        << "OTP authenticator: unsupported algorithm SHA256" << true << true << ""
         << "";
     QTest::newRow("key URI period 60 closes refused")
-        << kUri + "&period=60" << "" << "OTP authenticator: unsupported TOTP period 60" << true << true << "" << "";
-    QTest::newRow("authentication accepted") << kAuth << "" << "" << true << false << "sq:UID" << "bob";
-    QTest::newRow("authentication missing keys") << "SQ:0201;EID:e;UID:u" << "" << "Invalid authentication code"
-                                                 << false << true << "" << "";
+        << kUri + "&period=60"
+        << ""
+        << "OTP authenticator: unsupported TOTP period 60" << true << true << ""
+        << "";
+    QTest::newRow("authentication accepted") << kAuth << ""
+                                             << "" << true << false << "sq:UID"
+                                             << "bob";
+    QTest::newRow("authentication missing keys") << "SQ:0201;EID:e;UID:u"
+                                                 << ""
+                                                 << "Invalid authentication code" << false << true << ""
+                                                 << "";
     const QString enrollment = makeEnrollment(kPlain, kPassword);
     QTest::newRow("enrollment accepted") << enrollment << kPassword << "" << true << false << "sq:SEE"
                                          << "3132333435363738393031323334353637383930";
-    QTest::newRow("enrollment without password") << enrollment << "" << "Please insert the enrollment password"
-                                                 << false << true << "" << "";
-    QTest::newRow("enrollment password outside the alphabet")
-        << enrollment << "OIL0" << "Wrong password" << false << true << "" << "";
+    QTest::newRow("enrollment without password") << enrollment << ""
+                                                 << "Please insert the enrollment password" << false << true << ""
+                                                 << "";
+    QTest::newRow("enrollment password outside the alphabet") << enrollment << "OIL0"
+                                                              << "Wrong password" << false << true << ""
+                                                              << "";
     const QString challenge = makeChallenge("EID:e;LID:l;UID:u;CHF:S:QW1vdW50,MTAw");
-    QTest::newRow("challenge accepted") << challenge << "" << "" << true << false << "sq:EID" << "e";
+    QTest::newRow("challenge accepted") << challenge << ""
+                                        << "" << true << false << "sq:EID"
+                                        << "e";
     QTest::newRow("challenge altered") << QString(challenge).replace("UID:u", "UID:v") << ""
-                                       << "Invalid challenge code" << false << true << "" << "";
+                                       << "Invalid challenge code" << false << true << ""
+                                       << "";
 }
 
 void TestSQCodeDialog::okOutcome()
