@@ -10,9 +10,15 @@
 #include "cli/cliargs.h"
 #include "cli/cliexit.h"
 #include "cli/cliio.h"
+#include "cli/clitime.h"
 #include "cli/clivault.h"
+#include "codes/codecheck.h"
+#include "codes/codeimport.h"
+#include "codes/codekind.h"
+#include "codes/qrimage.h"
 #include "crypto/cryptobytes.h"
 #include "crypto/keyhierarchy.h"
+#include "otp/cardotp.h"
 #include "passwords/pwdstrength.h"
 #include "settings/settings.h"
 
@@ -267,6 +273,63 @@ int applyEdits(CliContext& ctx, const QString& command, Card& card, const CliArg
     return CliExitOk;
 }
 
+// The OTP card named by ref; a CliExit code, position on success.
+int findOtpCard(CliContext& ctx, const QString& command, CliVault& vault, const QString& ref, int* position)
+{
+    QStringList candidates;
+    if (vault.findCard(ref, CardType::kOtpTypeId, position, &candidates) == CliVault::NotFound) {
+        int other = -1;
+        if (vault.findCard(ref, 0, &other, &candidates) != CliVault::NotFound)
+            return usageError(ctx, command, CliCommands::tr("'%1' is not an OTP card").arg(printable(ref)));
+    }
+    return findCard(ctx, command, vault, ref, CardType::kOtpTypeId, position);
+}
+
+QString refusedCodeText()
+{
+    return QCoreApplication::translate("SQCodeDialog", "Please copy/paste or drag&drop a valid SQCode/QRAuth");
+}
+
+// The text of a code: the argument, the first input line ("-") or a QR image. A CliExit code.
+int readCodeText(CliContext& ctx, const QString& command, const CliArgs& args, QString* text)
+{
+    if (!args.has(QStringLiteral("qr"))) {
+        if (args.positional().at(0) != QLatin1String("-")) {
+            *text = args.positional().at(0);
+            return CliExitOk;
+        }
+        // Read like a password: a key URI carries its secret in the clear.
+        if (!ctx.secrets.read(CliCommands::tr("Code: "), text))
+            return usageError(ctx, command, CliCommands::tr("no code given"));
+        return CliExitOk;
+    }
+    const QString path = args.value(QStringLiteral("qr"));
+    QString refusal;
+    switch (decodeQrFile(path, text, &refusal)) {
+    case QrFileOk:
+        return CliExitOk;
+    case QrFileTooLarge:
+        return fail(ctx, refusal, CliExitFileError);
+    case QrFileNotImage:
+        return fail(ctx, CliCommands::tr("Cannot read the image file %1").arg(path), CliExitFileError);
+    default:
+        return fail(ctx, CliCommands::tr("No QR code found in %1").arg(path), CliExitFileError);
+    }
+}
+
+QString operationText(CardOperation operation)
+{
+    switch (operation) {
+    case CardOperation::Add:
+        return QStringLiteral("add");
+    case CardOperation::Update:
+        return QStringLiteral("update");
+    case CardOperation::None:
+        break;
+    }
+    return QStringLiteral("none");
+}
+
 } // namespace
 
 const QVector<CliCommand>& CliCommands::table()
@@ -289,6 +352,13 @@ const QVector<CliCommand>& CliCommands::table()
          QT_TR_NOOP("add the cards of a CSV file"), &CliCommands::importCards},
         {"passwd", "", QT_TR_NOOP("change the master password (old and new, or the first two lines)"),
          &CliCommands::passwd},
+        {"otp", "ID|DESCRIPTION [--no-time-check] [--force]",
+         QT_TR_NOOP("print the next one-time password of an OTP card; a counter-based card moves on by one"),
+         &CliCommands::otp},
+        {"import-code", "TEXT|-|--qr IMAGE [--overwrite|--copy] [--no-time-check] [--force]",
+         QT_TR_NOOP("create or update an OTP card from an otpauth:// URI or an SQ enrollment code, or use an SQ "
+                    "authentication code; print the user id and one-time password"),
+         &CliCommands::importOtpCode},
         {"help", "", QT_TR_NOOP("show this help"), &CliCommands::help},
     };
     return commands;
@@ -312,6 +382,14 @@ void CliCommands::printUsage(QTextStream& s)
       << '\n'
       << tr("A card is named by its id or its exact description; a description that several cards share "
             "is refused (exit 1): give the id or --type.")
+      << '\n'
+      << tr("Time-based passwords: when the clock was last confirmed by a time server more than 7 days ago, "
+            "it is checked again (not with --no-time-check); if that fails the warning goes to stderr and no "
+            "password is made (exit 4) unless --force is given.")
+      << '\n'
+      << tr("import-code: '-' reads the code from the first input line, before the master password; an "
+            "enrollment password is read after the master password. A URI that matches an existing card is "
+            "refused (exit 1) unless --overwrite replaces that card or --copy adds another one.")
       << "\n\n"
       << tr("Commands:") << '\n';
     for (const CliCommand& c : table()) {
@@ -991,4 +1069,221 @@ int CliCommands::passwd(CliContext& ctx, const QStringList& args)
     else
         ctx.out << tr("Master password changed") << Qt::endl;
     return CliExitOk;
+}
+
+int CliCommands::otp(CliContext& ctx, const QStringList& args)
+{
+    const QString command = QStringLiteral("otp");
+    CliArgs parsed;
+    QString error;
+    CliArgs::Spec spec;
+    spec.flags = QStringList{QStringLiteral("force"), QStringLiteral("no-time-check")};
+    spec.minPositional = 1;
+    spec.maxPositional = 1;
+    if (!parsed.parse(args, spec, &error))
+        return usageError(ctx, command, error);
+    NtpServers servers;
+    if (!cliTimeServers(&servers, &error))
+        return usageError(ctx, command, error);
+
+    CliVault vault;
+    int rc = openVault(ctx, vault);
+    if (rc != CliExitOk)
+        return rc;
+    int pos = -1;
+    rc = findOtpCard(ctx, command, vault, parsed.positional().at(0), &pos);
+    if (rc != CliExitOk)
+        return rc;
+    Card card = vault.cards().at(pos);
+
+    CliOtpClock clock(servers, parsed.flag(QStringLiteral("no-time-check")), parsed.flag(QStringLiteral("force")),
+                      ctx.err);
+    QString password;
+    QString message;
+    const int generated = computeCardOTP(&card, true, clock.context(), &password, &message);
+    if (generated == CardOtpDeclined)
+        return CliExitFileError; // the warning is out already
+    if (generated != CardOtpOk)
+        return fail(ctx, message, CliExitFileError);
+
+    // The advanced counter is on disk before the password is shown, so no run
+    // can print a password that a later run prints again.
+    QByteArray key = vault.storageKey();
+    const int saved = saveCard(card, vault.folder(), key, true, false, false, false);
+    wipeBytes(key);
+    if (saved != 0) {
+        wipeText(password);
+        return fail(ctx, tr("Internal error: could not update OTP counter"), CliExitFileError);
+    }
+    const bool counterBased = card.opr() == QLatin1String("00");
+    if (ctx.json) {
+        QJsonObject o{{QStringLiteral("id"), card.id()},
+                      {QStringLiteral("description"), card.description()},
+                      {QStringLiteral("protocol"), counterBased ? QStringLiteral("hotp") : QStringLiteral("totp")},
+                      {QStringLiteral("otp"), password}};
+        if (counterBased)
+            o.insert(QStringLiteral("counter"), card.oic());
+        printJson(ctx, o);
+    } else {
+        ctx.out << password << Qt::endl;
+    }
+    wipeText(password);
+    return CliExitOk;
+}
+
+int CliCommands::importOtpCode(CliContext& ctx, const QStringList& args)
+{
+    const QString command = QStringLiteral("import-code");
+    CliArgs parsed;
+    QString error;
+    CliArgs::Spec spec;
+    spec.flags = QStringList{QStringLiteral("overwrite"), QStringLiteral("copy"), QStringLiteral("force"),
+                             QStringLiteral("no-time-check")};
+    spec.values = QStringList{QStringLiteral("qr")};
+    spec.minPositional = 0;
+    spec.maxPositional = 1;
+    if (!parsed.parse(args, spec, &error))
+        return usageError(ctx, command, error);
+    if (parsed.has(QStringLiteral("qr")) == !parsed.positional().isEmpty())
+        return usageError(ctx, command, tr("give the code as TEXT, as - (first input line) or as --qr IMAGE"));
+    const bool overwrite = parsed.flag(QStringLiteral("overwrite"));
+    const bool copy = parsed.flag(QStringLiteral("copy"));
+    if (overwrite && copy)
+        return usageError(ctx, command, tr("--overwrite and --copy exclude each other"));
+    NtpServers servers;
+    if (!cliTimeServers(&servers, &error))
+        return usageError(ctx, command, error);
+
+    // Everything that needs no key is checked before the master password is asked.
+    QString text;
+    int rc = readCodeText(ctx, command, parsed, &text);
+    if (rc != CliExitOk)
+        return rc;
+    text = text.trimmed();
+    const CodeKind kind = text.size() < 6 ? CodeKind::None : detectCodeKind(text);
+    if (kind == CodeKind::None || kind == CodeKind::Other) {
+        wipeText(text);
+        return fail(ctx, refusedCodeText(), CliExitUsage);
+    }
+    if (kind == CodeKind::Challenge) {
+        wipeText(text);
+        return usageError(ctx, command, tr("challenge codes are answered in the code dialog of the window"));
+    }
+    CodeCheck check;
+    if (kind != CodeKind::Enrollment) {
+        check = checkCode(kind, text);
+        if (check.failed) {
+            wipeText(text);
+            return fail(ctx, check.message.isEmpty() ? refusedCodeText() : check.message, CliExitUsage);
+        }
+    }
+
+    CliVault vault;
+    rc = openVault(ctx, vault);
+    if (rc != CliExitOk) {
+        wipeText(text);
+        return rc;
+    }
+    if (kind == CodeKind::Enrollment) {
+        QString password;
+        if (!ctx.secrets.read(tr("Enrollment password: "), &password))
+            password.clear();
+        check = checkCode(kind, text, password);
+        wipeText(password);
+        if (check.failed) {
+            wipeText(text);
+            return fail(ctx, check.message.isEmpty() ? refusedCodeText() : check.message, CliExitUsage);
+        }
+    }
+    wipeText(text);
+
+    CliOtpClock clock(servers, parsed.flag(QStringLiteral("no-time-check")), parsed.flag(QStringLiteral("force")),
+                      ctx.err);
+    // No question on a command line: the options give the answer, none is Abort.
+    const ExistingCardPrompt prompt = [overwrite, copy](int) {
+        if (overwrite)
+            return ExistingCardChoice::Overwrite;
+        if (copy)
+            return ExistingCardChoice::CreateAnother;
+        return ExistingCardChoice::Abort;
+    };
+    const CodeImport result = importCode(kind, check, vault.cards(), prompt, clock.context());
+    switch (result.result) {
+    case ImportOk:
+        break;
+    case ImportAborted: {
+        const Card& existing = vault.cards().at(result.existingIndex);
+        return fail(ctx,
+                    tr("OTP auth card already exists") +
+                        QStringLiteral(": %1 (%2)\n").arg(printable(existing.description()), existing.id()) +
+                        tr("Give --overwrite to replace it or --copy to create another one; kivo-cli otp %1 makes a "
+                           "password with the existing card")
+                            .arg(existing.id()),
+                    CliExitUsage);
+    }
+    case ImportNoCard:
+        return fail(ctx, result.message, CliExitNotFound);
+    case ImportNoUserField:
+        return fail(ctx, result.message, CliExitFileError);
+    default:
+        return fail(ctx, result.message.isEmpty() ? refusedCodeText() : result.message, CliExitUsage);
+    }
+
+    Card card = result.card;
+    const OtpPage& page = result.page;
+    if (result.operation != CardOperation::None) {
+        // The card form's save rules.
+        const QString description = CardInput::cutDescription(card.description());
+        if (description.trimmed().isEmpty())
+            return usageError(ctx, command, tr("You must assign a card description before saving"));
+        const bool update = result.operation == CardOperation::Update;
+        if (vault.descriptionTaken(description, card.categoryId(), update ? card.id() : QString()))
+            return usageError(ctx, command, tr("Description already assigned to another card of the same type"));
+        card.setDescription(description);
+        QByteArray key = vault.storageKey();
+        const int saved = saveCard(card, vault.folder(), key, update, false, false, false);
+        wipeBytes(key);
+        if (saved != 0)
+            return fail(ctx, tr("Internal error ") + QString::number(saved) + tr(" from manageCard"), CliExitFileError);
+    } else if (page.shown && card.opr() == QLatin1String("00")) {
+        // The page moved the counter on; a window saves it with the card's next
+        // save, which a command line run never has.
+        QByteArray key = vault.storageKey();
+        const int saved = saveCard(card, vault.folder(), key, true, false, false, false);
+        wipeBytes(key);
+        if (saved != 0)
+            return fail(ctx, tr("Internal error: could not update OTP counter"), CliExitFileError);
+    }
+
+    if (!page.shown && !page.otpMessage.isEmpty())
+        ctx.err << page.otpMessage << Qt::endl;
+    if (ctx.json) {
+        printJson(ctx, QJsonObject{{QStringLiteral("id"), card.id()},
+                                   {QStringLiteral("description"), card.description()},
+                                   {QStringLiteral("operation"), operationText(result.operation)},
+                                   {QStringLiteral("title"), page.shown ? page.title : card.ede()},
+                                   {QStringLiteral("userId"), card.uid()},
+                                   {QStringLiteral("password"),
+                                    page.shown ? QJsonValue(page.password) : QJsonValue(QJsonValue::Null)}});
+    } else {
+        QString done;
+        switch (result.operation) {
+        case CardOperation::Add:
+            done = tr("Card added: %1");
+            break;
+        case CardOperation::Update:
+            done = tr("Card updated: %1");
+            break;
+        case CardOperation::None:
+            done = tr("Card used: %1");
+            break;
+        }
+        ctx.out << done.arg(card.id()) << ' ' << printable(card.description()) << '\n';
+        ctx.out << tr("UserID:") << ' ' << printable(card.uid()) << '\n';
+        if (page.shown)
+            ctx.out << tr("One-time password:") << ' ' << page.password << '\n';
+        ctx.out.flush();
+    }
+    // Only a code used without saving anything has failed when no password results.
+    return page.shown || result.operation != CardOperation::None ? CliExitOk : CliExitFileError;
 }

@@ -44,5 +44,7 @@ private:
     static int exportCards(CliContext& ctx, const QStringList& args);
     static int importCards(CliContext& ctx, const QStringList& args);
     static int passwd(CliContext& ctx, const QStringList& args);
+    static int otp(CliContext& ctx, const QStringList& args);
+    static int importOtpCode(CliContext& ctx, const QStringList& args);
     static int help(CliContext& ctx, const QStringList& args);
 };

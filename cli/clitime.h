@@ -1,0 +1,45 @@
+#pragma once
+// The 7-day clock rule of time-based passwords for a run that cannot ask Yes or
+// No: a due clock check runs against the time servers (unless --no-time-check),
+// and when it fails the warning goes to stderr and the password is made only
+// with --force.
+
+#include "otp/cardotp.h"
+#include "otp/timecheck.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+class QTextStream;
+
+// Names the one SNTP server every query goes to, as "a.b.c.d:port". Only the
+// tests set it, so that no run of theirs reaches a real time server.
+constexpr const char* kTestTimeServerVariable = "KIVO_TEST_TIME_SERVER";
+
+// The built-in servers, or the one named by kTestTimeServerVariable. false with
+// a one-line reason when the variable is set but malformed.
+[[nodiscard]] bool cliTimeServers(NtpServers* servers, QString* error);
+
+class CliOtpClock
+{
+    Q_DECLARE_TR_FUNCTIONS(CliOtpClock)
+
+public:
+    // noTimeCheck: never contact a server; a due check counts as failed.
+    // force: generate anyway when the clock could not be confirmed.
+    CliOtpClock(const NtpServers& servers, bool noTimeCheck, bool force, QTextStream& err);
+
+    // For computeCardOTP; valid as long as this object lives.
+    CardOtpContext context();
+
+    // The clock could not be confirmed and --force was not given.
+    bool declined() const { return m_declined; }
+
+private:
+    PlatformTimeDriftStore m_store;
+    NtpServers m_servers;
+    bool m_noTimeCheck;
+    bool m_force;
+    bool m_declined = false;
+    QTextStream& m_err;
+};
