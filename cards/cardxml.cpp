@@ -3,6 +3,7 @@
 #include <QDomDocument>
 #include <QVarLengthArray>
 #include <QXmlStreamReader>
+#include <cstring>
 
 #include "cards/card.h"
 #include "cards/fieldtemplate.h"
@@ -113,15 +114,6 @@ struct Frame {
     QString text;
 };
 
-int lookup(const QStringRef& name, const char* const* names, int count)
-{
-    for (int i = 0; i < count; ++i) {
-        if (name == QLatin1String(names[i]))
-            return i;
-    }
-    return -1;
-}
-
 } // namespace
 
 int cardToXml(const Card& card, QString* out)
@@ -211,142 +203,396 @@ QString unescapeUnicode(const QString& text)
 
 namespace {
 
-// Reads the document from an open reader into card. mapped: control characters were
-// moved to noncharacters before the parse and must be moved back.
+bool nameIs(const QStringRef& name, const char* wanted)
+{
+    return name == QLatin1String(wanted);
+}
+
+bool nameIs(QLatin1String name, const char* wanted)
+{
+    return name == QLatin1String(wanted);
+}
+
+QString nameText(const QStringRef& name)
+{
+    return name.toString();
+}
+
+QString nameText(QLatin1String name)
+{
+    return QString(name);
+}
+
+template <typename Name>
+int lookupName(const Name& name, const char* const* names, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (nameIs(name, names[i]))
+            return i;
+    }
+    return -1;
+}
+
+// Collects what a card needs from the element events of one document. Both the
+// toolkit's stream reader and the fast reader below feed it the same events.
+class CardDocBuilder
+{
+public:
+    explicit CardDocBuilder(bool mapped) : m_mapped(mapped) {}
+
+    // false when the document nests deeper than a card ever does.
+    template <typename Name>
+    bool startElement(const Name& name)
+    {
+        if (m_stack.size() >= kMaxCardXmlDepth)
+            return false;
+        Frame frame;
+        if (m_stack.isEmpty()) {
+            m_rootName = nameText(name);
+        } else {
+            const int s = lookupName(name, kScalarNames, SCount);
+            if (s >= 0 && !m_haveScalar[s]) {
+                m_haveScalar[s] = true;
+                frame.kind = Frame::ScalarText;
+                frame.index = s;
+            } else if (nameIs(name, "field")) {
+                frame.kind = Frame::FieldElement;
+                frame.index = m_rawFields.size();
+                m_rawFields.append(RawField());
+            } else if (m_stack.last().kind == Frame::FieldElement) {
+                const int part = lookupName(name, kFieldPartNames, FCount);
+                if (part >= 0) {
+                    frame.kind = Frame::FieldPartText;
+                    frame.index = part;
+                    frame.fieldIndex = m_stack.last().index;
+                }
+            }
+        }
+        if (frame.kind == Frame::ScalarText || frame.kind == Frame::FieldPartText)
+            ++m_textFrames;
+        m_stack.append(frame);
+        return true;
+    }
+
+    // Text is wanted only inside elements whose text the card keeps (and their children).
+    bool wantsText() const { return m_textFrames > 0; }
+
+    template <typename Text>
+    void characters(const Text& t)
+    {
+        for (Frame& f : m_stack) {
+            if (f.kind == Frame::ScalarText || f.kind == Frame::FieldPartText)
+                f.text.append(t);
+        }
+    }
+
+    bool endElement()
+    {
+        if (m_stack.isEmpty())
+            return false;
+        Frame& f = m_stack.last();
+        if (f.kind == Frame::ScalarText) {
+            m_scalars[f.index] = m_mapped ? restoreControls(f.text) : f.text;
+            --m_textFrames;
+        } else if (f.kind == Frame::FieldPartText) {
+            RawField& rf = m_rawFields[f.fieldIndex];
+            rf.parts[f.index] = m_mapped ? restoreControls(f.text) : f.text;
+            rf.present[f.index] = true;
+            --m_textFrames;
+        }
+        m_stack.removeLast();
+        return true;
+    }
+
+    bool hasRoot() const { return !m_rootName.isEmpty(); }
+
+    // Fills the card from a well-formed document: 0 or 3.
+    int finish(Card& card, const QString& fileId) const
+    {
+        const QString& rootName = m_rootName;
+        const QString* scalars = m_scalars;
+        const bool* haveScalar = m_haveScalar;
+        const QVector<RawField>& rawFields = m_rawFields;
+        if (rootName != QLatin1String("card"))
+            return CardXmlUnacceptable;
+        if (!fileId.isEmpty())
+            card.setId(fileId);
+
+        if (!haveScalar[SCategoryId])
+            return CardXmlUnacceptable;
+        card.setCategoryId(scalars[SCategoryId].toInt());
+        if (!haveScalar[SType])
+            return CardXmlUnacceptable;
+        card.setTypeText(scalars[SType]);
+        if (!haveScalar[SDescription])
+            return CardXmlUnacceptable;
+        card.setDescription(scalars[SDescription].left(Card::kMaxDescriptionLength));
+        if (!haveScalar[SIcon])
+            return CardXmlUnacceptable;
+        card.setIconName(scalars[SIcon]);
+        card.setTags(haveScalar[STags] ? scalars[STags] : QString());
+        card.setLastUpdate(parseDate(scalars[SLastUpdate]));
+        card.setLastSynced(parseDate(scalars[SLastSynced]));
+        const QString status = scalars[SSyncStatus].trimmed();
+        card.setSyncStatusRaw(status.isEmpty() ? QLatin1Char('N') : status.at(0));
+
+        card.removeAllFields();
+        for (const RawField& rf : rawFields) {
+            CardField f;
+            f.setLabel(rf.parts[FLabel]);
+            f.setInternalLabel(rf.parts[FIntLabel]);
+            f.setFieldType(rf.parts[FFieldType].toInt());
+            f.setDisplayMode(rf.parts[FDisplay].toInt());
+            f.setUserDefined(rf.parts[FUserDefined] == QLatin1String("true"));
+            const int templateId = FieldTemplate::idFromInternalLabel(f.internalLabel());
+            if (templateId < 0)
+                return CardXmlUnacceptable;
+            f.setTemplateId(templateId);
+            const int minLength = rf.parts[FMinLength].toInt();
+            const int maxLength = rf.parts[FMaxLength].toInt();
+            f.setContent(rf.parts[FContent].left(qMax(0, maxLength)));
+            f.setMinLength(minLength);
+            f.setMaxLength(maxLength);
+            card.appendField(f);
+        }
+
+        if (card.isOtp()) {
+            for (int s = SOpr; s <= SSee; ++s) {
+                if (!haveScalar[s])
+                    return CardXmlUnacceptable;
+            }
+            bool ok = false;
+            const bool bke = haveScalar[SBke] && scalars[SBke].toInt(&ok) == 1 && ok;
+            card.setOtpData(scalars[SOpr], scalars[SOln].toInt(), scalars[SOic].toInt(), scalars[SEid], scalars[SLid],
+                            scalars[SEde], scalars[SUid], scalars[SExd], scalars[SSee], bke);
+        }
+        return CardXmlOk;
+    }
+
+private:
+    bool m_mapped;
+    QString m_rootName;
+    QString m_scalars[SCount];
+    bool m_haveScalar[SCount] = {};
+    QVector<RawField> m_rawFields;
+    QVarLengthArray<Frame, kMaxCardXmlDepth + 1> m_stack;
+    int m_textFrames = 0;
+};
+
+// The reference reader: the toolkit's stream reader over the whole document.
 int parseCard(Card& card, QXmlStreamReader& xml, bool mapped, const QString& fileId)
 {
-    QString rootName;
-    QString scalars[SCount];
-    bool haveScalar[SCount] = {};
-    QVector<RawField> rawFields;
-    QVarLengthArray<Frame, kMaxCardXmlDepth + 1> stack;
-    int textFrames = 0;  // frames collecting text: usually none, or the innermost one
-
+    CardDocBuilder doc(mapped);
     while (!xml.atEnd()) {
-        const QXmlStreamReader::TokenType token = xml.readNext();
-        switch (token) {
+        switch (xml.readNext()) {
         case QXmlStreamReader::DTD:
         case QXmlStreamReader::EntityReference:
             // No document type: it is where entity expansion attacks live.
             return CardXmlNotWellFormed;
-        case QXmlStreamReader::StartElement: {
-            if (stack.size() >= kMaxCardXmlDepth)
+        case QXmlStreamReader::StartElement:
+            if (!doc.startElement(xml.name()))
                 return CardXmlNotWellFormed;
-            const QStringRef name = xml.name();
-            Frame frame;
-            if (stack.isEmpty()) {
-                rootName = name.toString();
-            } else {
-                const int s = lookup(name, kScalarNames, SCount);
-                if (s >= 0 && !haveScalar[s]) {
-                    haveScalar[s] = true;
-                    frame.kind = Frame::ScalarText;
-                    frame.index = s;
-                } else if (name == QLatin1String("field")) {
-                    frame.kind = Frame::FieldElement;
-                    frame.index = rawFields.size();
-                    rawFields.append(RawField());
-                } else if (stack.last().kind == Frame::FieldElement) {
-                    const int part = lookup(name, kFieldPartNames, FCount);
-                    if (part >= 0) {
-                        frame.kind = Frame::FieldPartText;
-                        frame.index = part;
-                        frame.fieldIndex = stack.last().index;
-                    }
-                }
-            }
-            if (frame.kind == Frame::ScalarText || frame.kind == Frame::FieldPartText)
-                ++textFrames;
-            stack.append(frame);
             break;
-        }
-        case QXmlStreamReader::Characters: {
-            if (textFrames == 0)
-                break;  // indentation between elements
-            const QStringRef t = xml.text();
-            for (Frame& f : stack) {
-                if (f.kind == Frame::ScalarText || f.kind == Frame::FieldPartText)
-                    f.text.append(t);
-            }
+        case QXmlStreamReader::Characters:
+            if (doc.wantsText())
+                doc.characters(xml.text());
             break;
-        }
-        case QXmlStreamReader::EndElement: {
-            if (stack.isEmpty())
+        case QXmlStreamReader::EndElement:
+            if (!doc.endElement())
                 return CardXmlNotWellFormed;
-            Frame& f = stack.last();
-            if (f.kind == Frame::ScalarText) {
-                scalars[f.index] = mapped ? restoreControls(f.text) : f.text;
-                --textFrames;
-            } else if (f.kind == Frame::FieldPartText) {
-                RawField& rf = rawFields[f.fieldIndex];
-                rf.parts[f.index] = mapped ? restoreControls(f.text) : f.text;
-                rf.present[f.index] = true;
-                --textFrames;
-            }
-            stack.removeLast();
             break;
-        }
         default:
             break;
         }
     }
-    if (xml.hasError() || rootName.isEmpty())
+    if (xml.hasError() || !doc.hasRoot())
         return CardXmlNotWellFormed;
+    return doc.finish(card, fileId);
+}
 
-    if (rootName != QLatin1String("card"))
-        return CardXmlUnacceptable;
-    if (!fileId.isEmpty())
-        card.setId(fileId);
+bool isXmlSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
 
-    if (!haveScalar[SCategoryId])
-        return CardXmlUnacceptable;
-    card.setCategoryId(scalars[SCategoryId].toInt());
-    if (!haveScalar[SType])
-        return CardXmlUnacceptable;
-    card.setTypeText(scalars[SType]);
-    if (!haveScalar[SDescription])
-        return CardXmlUnacceptable;
-    card.setDescription(scalars[SDescription].left(Card::kMaxDescriptionLength));
-    if (!haveScalar[SIcon])
-        return CardXmlUnacceptable;
-    card.setIconName(scalars[SIcon]);
-    card.setTags(haveScalar[STags] ? scalars[STags] : QString());
-    card.setLastUpdate(parseDate(scalars[SLastUpdate]));
-    card.setLastSynced(parseDate(scalars[SLastSynced]));
-    const QString status = scalars[SSyncStatus].trimmed();
-    card.setSyncStatusRaw(status.isEmpty() ? QLatin1Char('N') : status.at(0));
+bool isNameStart(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+}
 
-    card.removeAllFields();
-    for (const RawField& rf : rawFields) {
-        CardField f;
-        f.setLabel(rf.parts[FLabel]);
-        f.setInternalLabel(rf.parts[FIntLabel]);
-        f.setFieldType(rf.parts[FFieldType].toInt());
-        f.setDisplayMode(rf.parts[FDisplay].toInt());
-        f.setUserDefined(rf.parts[FUserDefined] == QLatin1String("true"));
-        const int templateId = FieldTemplate::idFromInternalLabel(f.internalLabel());
-        if (templateId < 0)
-            return CardXmlUnacceptable;
-        f.setTemplateId(templateId);
-        const int minLength = rf.parts[FMinLength].toInt();
-        const int maxLength = rf.parts[FMaxLength].toInt();
-        f.setContent(rf.parts[FContent].left(qMax(0, maxLength)));
-        f.setMinLength(minLength);
-        f.setMaxLength(maxLength);
-        card.appendField(f);
+bool isNameChar(char c)
+{
+    return isNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+}
+
+void appendUtf8(QByteArray& out, uint cp)
+{
+    if (cp < 0x80) {
+        out.append(char(cp));
+    } else if (cp < 0x800) {
+        out.append(char(0xC0 | (cp >> 6)));
+        out.append(char(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.append(char(0xE0 | (cp >> 12)));
+        out.append(char(0x80 | ((cp >> 6) & 0x3F)));
+        out.append(char(0x80 | (cp & 0x3F)));
+    } else {
+        out.append(char(0xF0 | (cp >> 18)));
+        out.append(char(0x80 | ((cp >> 12) & 0x3F)));
+        out.append(char(0x80 | ((cp >> 6) & 0x3F)));
+        out.append(char(0x80 | (cp & 0x3F)));
     }
+}
 
-    if (card.isOtp()) {
-        for (int s = SOpr; s <= SSee; ++s) {
-            if (!haveScalar[s])
-                return CardXmlUnacceptable;
+// Decodes one character data run (between tags) the way an XML reader does: the five
+// predefined entities, character references, and line ends normalised to LF. false for
+// anything outside that plain subset; the caller then hands the document to the
+// reference reader, which decides.
+bool decodeText(const char* p, int n, QByteArray& out)
+{
+    out.clear();
+    for (int i = 0; i < n; ++i) {
+        const char c = p[i];
+        if (c == '\r') {
+            out.append('\n');
+            if (i + 1 < n && p[i + 1] == '\n')
+                ++i;
+        } else if (c == ']' && i + 2 < n && p[i + 1] == ']' && p[i + 2] == '>') {
+            return false;
+        } else if (c == '&') {
+            const int semi = int(static_cast<const char*>(memchr(p + i, ';', size_t(qMin(n - i, 12)))) - p);
+            if (semi <= i || semi >= n)
+                return false;
+            const QLatin1String ref(p + i + 1, semi - i - 1);
+            if (ref == QLatin1String("lt"))
+                out.append('<');
+            else if (ref == QLatin1String("gt"))
+                out.append('>');
+            else if (ref == QLatin1String("amp"))
+                out.append('&');
+            else if (ref == QLatin1String("quot"))
+                out.append('"');
+            else if (ref == QLatin1String("apos"))
+                out.append('\'');
+            else if (ref.size() >= 2 && ref.at(0) == QLatin1Char('#')) {
+                const bool hex = ref.at(1) == QLatin1Char('x');
+                // Digits only: a number parser would skip blanks the reference reader refuses.
+                uint cp = 0;
+                bool ok = ref.size() > (hex ? 2 : 1);
+                for (int d = hex ? 2 : 1; d < ref.size() && ok; ++d) {
+                    const char ch = ref.at(d).toLatin1();
+                    int v = -1;
+                    if (ch >= '0' && ch <= '9')
+                        v = ch - '0';
+                    else if (hex && ch >= 'a' && ch <= 'f')
+                        v = ch - 'a' + 10;
+                    else if (hex && ch >= 'A' && ch <= 'F')
+                        v = ch - 'A' + 10;
+                    ok = v >= 0 && cp <= 0x10FFFF;
+                    cp = cp * (hex ? 16 : 10) + uint(v < 0 ? 0 : v);
+                }
+                const bool valid = ok && (cp == 0x9 || cp == 0xA || cp == 0xD || (cp >= 0x20 && cp <= 0xD7FF) ||
+                                          (cp >= 0xE000 && cp <= 0xFFFD) || (cp >= 0x10000 && cp <= 0x10FFFF));
+                if (!valid)
+                    return false;
+                appendUtf8(out, cp);
+            } else {
+                return false;
+            }
+            i = semi;
+        } else if (c == '\xEF' && i + 2 < n && p[i + 1] == '\xBF' && (p[i + 2] == '\xBE' || p[i + 2] == '\xBF')) {
+            return false;  // U+FFFE and U+FFFF are not XML characters
+        } else {
+            out.append(c);
         }
-        bool ok = false;
-        const bool bke = haveScalar[SBke] && scalars[SBke].toInt(&ok) == 1 && ok;
-        card.setOtpData(scalars[SOpr], scalars[SOln].toInt(), scalars[SOic].toInt(), scalars[SEid], scalars[SLid],
-                        scalars[SEde], scalars[SUid], scalars[SExd], scalars[SSee], bke);
     }
-    return CardXmlOk;
+    return true;
+}
+
+// A strict reader for the plain XML that card files hold: elements without attributes,
+// namespaces, comments, processing instructions or CDATA; ASCII names. It accepts only
+// documents that are well-formed and reports the same events as the reference reader;
+// anything else returns false before the card is touched.
+bool parseCardFast(Card& card, const char* p, int n, const QString& fileId, int* result)
+{
+    CardDocBuilder doc(false);
+    QVarLengthArray<QLatin1String, kMaxCardXmlDepth + 1> open;
+    QByteArray buffer;
+    bool rootClosed = false;
+    int i = 0;
+    while (i < n) {
+        if (p[i] != '<') {
+            const char* lt = static_cast<const char*>(memchr(p + i, '<', size_t(n - i)));
+            const int end = lt ? int(lt - p) : n;
+            if (open.isEmpty()) {
+                for (int k = i; k < end; ++k) {
+                    if (!isXmlSpace(p[k]))
+                        return false;
+                }
+            } else {
+                bool plain = true;
+                for (int k = i; k < end && plain; ++k) {
+                    const char c = p[k];
+                    plain = c != '&' && c != '\r' && c != ']' && c != '\xEF';
+                }
+                if (plain) {
+                    if (doc.wantsText())
+                        doc.characters(QString::fromUtf8(p + i, end - i));
+                } else {
+                    if (!decodeText(p + i, end - i, buffer))
+                        return false;
+                    if (doc.wantsText())
+                        doc.characters(QString::fromUtf8(buffer));
+                }
+            }
+            i = end;
+            continue;
+        }
+        // A tag.
+        if (rootClosed || i + 1 >= n)
+            return false;
+        const bool closing = p[i + 1] == '/';
+        int k = i + (closing ? 2 : 1);
+        if (k >= n || !isNameStart(p[k]))
+            return false;  // also "<!" and "<?"
+        const int nameStart = k;
+        while (k < n && isNameChar(p[k]))
+            ++k;
+        const QLatin1String name(p + nameStart, k - nameStart);
+        while (k < n && isXmlSpace(p[k]))
+            ++k;
+        if (k >= n)
+            return false;
+        if (closing) {
+            if (p[k] != '>' || open.isEmpty() || open.last() != name)
+                return false;
+            open.removeLast();
+            doc.endElement();
+            rootClosed = open.isEmpty();
+        } else {
+            const bool empty = p[k] == '/';
+            if (empty) {
+                ++k;
+                if (k >= n)
+                    return false;
+            }
+            if (p[k] != '>')
+                return false;  // attributes, or a character no name may hold
+            if (!doc.startElement(name))
+                return false;
+            if (empty) {
+                doc.endElement();
+                rootClosed = open.isEmpty();
+            } else {
+                open.append(name);
+            }
+        }
+        i = k + 1;
+    }
+    if (!rootClosed)
+        return false;
+    *result = doc.finish(card, fileId);
+    return true;
 }
 
 } // namespace
@@ -385,6 +631,9 @@ int cardFromXmlUtf8(Card& card, const QByteArray& utf8, const QString& fileId)
     }
     if (!direct)
         return cardFromXml(card, QString::fromUtf8(utf8.constData(), n), fileId);
+    int fast = CardXmlNotWellFormed;
+    if (parseCardFast(card, utf8.constData(), n, fileId, &fast))
+        return fast;
     QXmlStreamReader xml(zero < 0 ? utf8 : utf8.left(n));
     const int rc = parseCard(card, xml, false, fileId);
     // The reader refuses malformed UTF-8 that the text path reads with replacement
