@@ -18,13 +18,17 @@ public:
     QWidget* createFirstUse(const CryptoObjects& objects, QTranslator* translator,
                             const QString& translationPath) override
     {
-        return new MainWindow(objects.masterKey, objects.vkContent, objects.dbkContent, objects.rs1Content,
-                              translator, translationPath);
+        auto* window = new MainWindow(objects.masterKey, objects.vkContent, objects.dbkContent, objects.rs1Content,
+                                      translator, translationPath);
+        window->startNetworkServices();
+        return window;
     }
     QWidget* createLogin(const QByteArray& emptyArray, int passwordScore, const QByteArray& masterKey,
                          QTranslator* translator, const QString& translationPath) override
     {
-        return new MainWindow(emptyArray, passwordScore, masterKey, translator, translationPath);
+        auto* window = new MainWindow(emptyArray, passwordScore, masterKey, translator, translationPath);
+        window->startNetworkServices();
+        return window;
     }
     bool initFailed(const QWidget* window) const override
     {

@@ -3,6 +3,7 @@
 #include "cards/cardfield.h"
 #include "cards/cardtype.h"
 #include "cards/fieldtemplate.h"
+#include "codes/ui/otprow.h"
 #include "mainwindow/fielddialog.h"
 #include "mainwindow/fieldrules.h"
 #include "mainwindow/icondialog.h"
@@ -194,6 +195,8 @@ void CardForm::clearCard()
 void CardForm::clearLayouts()
 {
     m_maskButton = nullptr;
+    // The row clears its field when it goes, so it must go before its widgets do.
+    delete m_otpRow;
     dropLayoutItems(m_headerLayout);
     dropLayoutItems(m_bodyLayout);
     dropLayoutItems(m_footerLayout);
@@ -427,9 +430,47 @@ void CardForm::buildBody(const Card& card)
         empty->setObjectName(QStringLiteral("noFieldsLabel"));
         empty->setStyleSheet(QStringLiteral("color: palette(mid);"));
         m_bodyLayout->addWidget(empty, 0, 0, 1, 3);
+        ++row;
     }
+    if (!editable && card.isOtp())
+        addOtpRow(card, row);
     m_bodyLayout->setColumnStretch(1, 1);
     m_bodyLayout->setColumnMinimumWidth(0, 110);
+}
+
+void CardForm::addOtpRow(const Card& card, int row)
+{
+    if (!m_host)
+        return;
+    auto* otp = new OtpRow(this);
+    otp->setCard(card);
+    otp->setContext(m_host->otpContext());
+    CardFormHost* host = m_host;
+    otp->setClipboardWriter([host](const QString& text) { host->copyToClipboard(text); });
+    otp->setTooltip([host](const QString& text, int ms) { host->showTooltip(text, ms); });
+    otp->addToGrid(m_bodyLayout, row);
+    connect(otp, &OtpRow::counterAdvanced, this, &CardForm::otpPasswordShown);
+    m_otpRow = otp;
+}
+
+void CardForm::otpPasswordShown(const Card& card)
+{
+    if (m_mode != ViewMode || !m_hasCurrent || card.id() != m_current.id())
+        return;
+    // Edit and save start from the current card: it must carry the advanced
+    // counter even when writing it failed, or a later save would step it back.
+    Card stored = card;
+    m_current = stored;
+    if (m_host->storeOtpCounter(stored) != 0) {
+        message(tr("Internal error: could not update OTP counter"));
+        return;
+    }
+    m_current = stored;
+    if (auto* updated = findChild<QLabel*>(QStringLiteral("cardLastUpdateLabel"))) {
+        const QDateTime t = stored.lastUpdate();
+        updated->setText(tr("Last update ") +
+                         (t.isValid() ? t.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) : QString()));
+    }
 }
 
 void CardForm::buildFooter(const Card& card)

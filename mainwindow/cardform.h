@@ -4,7 +4,9 @@
 // Edits go to a temporary copy that is read back from the widgets on save.
 
 #include "cards/card.h"
+#include "otp/cardotp.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -15,6 +17,7 @@ class QHBoxLayout;
 class QLayout;
 class QVBoxLayout;
 class QPushButton;
+class OtpRow;
 
 // What the form needs from the window that hosts it.
 class CardFormHost
@@ -30,6 +33,11 @@ public:
     virtual void copyToClipboard(const QString& text) = 0;
     virtual void showTooltip(const QString& text, int milliseconds) = 0;
     virtual void showStatusMessage(const QString& text) = 0;
+    // Time-drift store, clock check and question for the passwords of OTP cards.
+    virtual CardOtpContext otpContext() = 0;
+    // Saves an OTP card whose password was just shown (its counter may have
+    // moved on); 0 on success. Shows nothing: the form reports a failure.
+    virtual int storeOtpCounter(Card& card) = 0;
 };
 
 class CardForm : public QWidget
@@ -87,6 +95,8 @@ private:
     void buildHeader(const Card& card);
     void buildBody(const Card& card);
     void buildFooter(const Card& card);
+    void addOtpRow(const Card& card, int row);
+    void otpPasswordShown(const Card& card);
     QWidget* makeContentWidget(const CardField& field, bool editable);
     // Reads whatever the widgets hold into card, without checks (before a rebuild).
     void readWidgetsInto(Card& card) const;
@@ -110,6 +120,7 @@ private:
     QGridLayout* m_bodyLayout;
     QHBoxLayout* m_footerLayout;
     QPushButton* m_maskButton = nullptr;
+    QPointer<OtpRow> m_otpRow;
     Card m_current;
     Card m_temp;
     bool m_hasCurrent = false;

@@ -3,11 +3,16 @@
 #include "app/datafolder.h"
 #include "cards/cardstore.h"
 #include "cards/cardtype.h"
+#include "codes/codeimport.h"
+#include "codes/ui/otppage.h"
+#include "codes/ui/otpresponsedialog.h"
+#include "codes/ui/sqcodedialog.h"
 #include "crypto/cryptobytes.h"
 #include "crypto/keyhierarchy.h"
 #include "mainwindow/aboutdialog.h"
 #include "mainwindow/fieldrules.h"
 #include "mainwindow/prompter.h"
+#include "otp/timecheck.h"
 #include "settings/settings.h"
 
 #ifdef KIVO_HAVE_IDLELOCK
@@ -32,7 +37,9 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStatusBar>
+#include <QShowEvent>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QToolTip>
@@ -49,6 +56,8 @@ constexpr int kIdRole = Qt::UserRole;
 constexpr int kNewCardRole = Qt::UserRole + 1; // category id of a "New Card" row
 const char* const kDateTimeFormat = "yyyy-MM-dd hh:mm:ss";
 const char* const kNeverSynced = "20000101000000";
+// Lets the window paint before the clock check blocks the thread (up to about a second without network).
+constexpr int kStartupTimeCheckDelayMs = 250;
 
 struct Language
 {
@@ -134,6 +143,7 @@ QByteArray MainWindow::storageKey() const
 
 void MainWindow::init(QTranslator* translator, const QString& translationPath)
 {
+    m_driftStore = std::make_unique<PlatformTimeDriftStore>();
     if (translator && !translationPath.isEmpty()) {
         qApp->removeTranslator(translator);
         if (translator->load(translationPath, QCoreApplication::applicationDirPath()) ||
@@ -264,18 +274,10 @@ void MainWindow::buildUi()
     connect(m_scroll->verticalScrollBar(), &QScrollBar::rangeChanged, this,
             &MainWindow::moveCardBodyScrollBarToBottom);
     connect(m_form, &CardForm::cardCommitted, this, [this](const QString& id, bool isNew) {
-        if (isNew) {
-            if (const Card* c = m_index.cardById(id)) {
-                m_listSource = ListSource::Category;
-                m_listCategory = c->categoryId();
-                if (m_leftTabs->currentIndex() != 0) {
-                    const QSignalBlocker block(m_leftTabs);
-                    m_leftTabs->setCurrentIndex(0);
-                }
-                selectCategoryItem(m_listCategory);
-            }
-        }
-        refreshCardList(id);
+        if (isNew)
+            showCardInList(id);
+        else
+            refreshCardList(id);
     });
     connect(m_form, &CardForm::cardDeleted, this, [this] { refreshCardList(); });
     connect(m_form, &CardForm::newCardAbandoned, this, [this] { refreshCardList(); });
@@ -585,6 +587,28 @@ void MainWindow::fillCardList(const QVector<int>& positions, int newCardCategory
     }
 }
 
+void MainWindow::showCardInList(const QString& id)
+{
+    const Card* c = m_index.cardById(id);
+    if (!c)
+        return;
+    // Keep the list the user chose when the card is on it.
+    for (int i = 0; i < m_cardsTree->topLevelItemCount(); ++i) {
+        if (m_cardsTree->topLevelItem(i)->data(0, kIdRole).toString() == id) {
+            refreshCardList(id);
+            return;
+        }
+    }
+    m_listSource = ListSource::Category;
+    m_listCategory = c->categoryId();
+    if (m_leftTabs->currentIndex() != 0) {
+        const QSignalBlocker block(m_leftTabs);
+        m_leftTabs->setCurrentIndex(0);
+    }
+    selectCategoryItem(m_listCategory);
+    refreshCardList(id);
+}
+
 void MainWindow::showCardRow(QTreeWidgetItem* item)
 {
     const Card* card = m_index.cardById(item->data(0, kIdRole).toString());
@@ -799,6 +823,34 @@ int MainWindow::removeCard(Card& card)
     return 0;
 }
 
+int MainWindow::storeOtpCounter(Card& card)
+{
+    QByteArray key = storageKey();
+    if (key.isEmpty())
+        return 1;
+    int rc = saveCard(card, dataFolderPath(), key, true, false, false, false);
+    if (rc == 0) {
+        Card stored;
+        if (loadCardById(stored, card.id(), dataFolderPath(), key) == 0)
+            card = stored;
+    }
+    // Even unsaved, the advanced counter stays in memory so that no password repeats
+    // in this session and the next save of the card writes it.
+    if (!m_index.replace(card, key))
+        rc = rc == 0 ? 1 : rc;
+    wipeBytes(key);
+    return rc;
+}
+
+CardOtpContext MainWindow::otpContext()
+{
+    CardOtpContext context;
+    context.store = m_driftStore.get();
+    context.runTimeCheck = [this] { return runTimeCheck(); };
+    context.confirmUnvalidatedTime = unvalidatedTimeQuestion(this);
+    return context;
+}
+
 void MainWindow::copyToClipboard(const QString& text)
 {
     m_clipboard.copy(text);
@@ -835,12 +887,151 @@ void MainWindow::featureNotAvailable()
 
 void MainWindow::importButton_released() { featureNotAvailable(); }
 void MainWindow::exportButton_released() { featureNotAvailable(); }
-void MainWindow::SQButton_released() { featureNotAvailable(); }
 void MainWindow::syncButton_released() { featureNotAvailable(); }
 void MainWindow::clipboardEncryptButton_released() { featureNotAvailable(); }
 void MainWindow::clipboardDecryptButton_released() { featureNotAvailable(); }
 void MainWindow::settingsButton_released() { featureNotAvailable(); }
 void MainWindow::newsButton_released() { featureNotAvailable(); }
+
+int MainWindow::runDialog(QDialog* dialog)
+{
+    return m_runDialog ? m_runDialog(dialog) : dialog->exec();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Authenticator
+
+bool MainWindow::runTimeCheck()
+{
+    if (!m_driftStore)
+        return false;
+    if (m_timeCheck)
+        return m_timeCheck(*m_driftStore);
+    return checkTimeDrift(QString(), *m_driftStore);
+}
+
+void MainWindow::startNetworkServices()
+{
+    if (m_initFailed)
+        return;
+    m_startupCheckPending = true;
+    if (isVisible())
+        QTimer::singleShot(kStartupTimeCheckDelayMs, this, &MainWindow::runStartupTimeCheck);
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_startupCheckPending && !event->spontaneous())
+        QTimer::singleShot(kStartupTimeCheckDelayMs, this, &MainWindow::runStartupTimeCheck);
+}
+
+void MainWindow::runStartupTimeCheck()
+{
+    if (!m_startupCheckPending)
+        return;
+    m_startupCheckPending = false;
+    // A failure is not reported here; a time-based password asks later if the clock stays unconfirmed.
+    runTimeCheck();
+}
+
+QString MainWindow::computeCardOTP(Card* card, bool advance)
+{
+    QString password;
+    QString text;
+    if (::computeCardOTP(card, advance, otpContext(), &password, &text) != CardOtpOk) {
+        if (!text.isEmpty())
+            message(text);
+        return QString();
+    }
+    return password;
+}
+
+int MainWindow::manageCard(Card& card, bool isNew)
+{
+    m_form->viewEditCard(&card, isNew ? CardForm::NewMode : CardForm::EditMode);
+    // A refusal of the form's rules (an empty or taken description) has been
+    // shown; the card stays open for the user to correct and save.
+    if (m_form->fillTempCard() != 0)
+        return 0;
+    const int rc = m_form->commit();
+    if (rc != 0) {
+        message(tr("Internal error %1 from manageCard").arg(rc));
+        return rc;
+    }
+    if (const Card* saved = m_form->currentCard())
+        showCardInList(saved->id());
+    return 0;
+}
+
+void MainWindow::SQButton_released()
+{
+    if (!confirmLeaveCard())
+        return;
+    SQCodeDialog dialog(this);
+    if (runDialog(&dialog) != QDialog::Accepted || dialog.failed())
+        return;
+
+    const CardOtpContext context = otpContext();
+    QVector<Card> cards = m_index.cards();
+
+    if (dialog.kind() == CodeKind::Challenge) {
+        const CodeImport r = importCode(CodeKind::Challenge, dialog.check(), cards, nullptr, context);
+        if (r.result != ImportOk) {
+            if (!r.message.isEmpty())
+                message(r.message);
+            return;
+        }
+        OTPResponseDialog response(this, r.card, r.card.ede(), dialog.sqFields().value(QStringLiteral("UID")),
+                                   dialog.challenge().fields);
+        response.setClipboardWriter([this](const QString& text) { m_clipboard.copy(text); });
+        runDialog(&response);
+        return;
+    }
+
+    const ExistingCardPrompt ask = existingCardPrompt(this);
+    const ExistingCardPrompt selectThenAsk = [this, &cards, &ask](int index) {
+        if (index >= 0 && index < cards.size())
+            showCardInList(cards.at(index).id());
+        return ask(index);
+    };
+    CodeImport r = importCode(dialog.kind(), dialog.check(), cards, selectThenAsk, context);
+    if (r.result != ImportOk) {
+        if (!r.message.isEmpty())
+            message(r.message);
+        return;
+    }
+    const QString existingId = r.existingIndex >= 0 && r.existingIndex < cards.size()
+                                   ? cards.at(r.existingIndex).id()
+                                   : QString();
+    if (!existingId.isEmpty())
+        showCardInList(existingId);
+
+    if (r.page.shown)
+        showOtpPage(this, r.page);
+    else if (!r.page.otpMessage.isEmpty())
+        message(r.page.otpMessage);
+
+    switch (r.operation) {
+    case CardOperation::Add:
+        manageCard(r.card, true);
+        break;
+    case CardOperation::Update:
+        manageCard(r.card, false);
+        break;
+    case CardOperation::None: {
+        // The page used the counter; write the advanced one now, so that a
+        // restart cannot hand out the same password again.
+        const Card* stored = m_index.cardById(r.card.id());
+        if (!stored || stored->oic() == r.card.oic())
+            break;
+        if (storeOtpCounter(r.card) != 0)
+            message(tr("Internal error: could not update OTP counter"));
+        showCardInList(r.card.id());
+        break;
+    }
+    }
+}
 
 void MainWindow::languageChosen()
 {

@@ -13,8 +13,10 @@
 #include <QIcon>
 #include <QMainWindow>
 
+#include <functional>
 #include <memory>
 
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
@@ -24,6 +26,7 @@ class QTreeWidget;
 class QTreeWidgetItem;
 class IdleLock;
 class Settings;
+class TimeDriftStore;
 
 class MainWindow : public QMainWindow, private CardFormHost
 {
@@ -55,6 +58,22 @@ public:
     // Shows text as a tooltip at the centre of the window for ms milliseconds.
     void showTooltip(const QString& text, int milliseconds) override;
 
+    // Measures the clock against time servers and stores the drift; true on success.
+    using TimeCheck = std::function<bool(TimeDriftStore& store)>;
+    // Replaces the time-server query (tests answer from 127.0.0.1 or not at all).
+    void setTimeCheck(TimeCheck check) { m_timeCheck = std::move(check); }
+    // Runs a modal dialog of a command and returns its result; exec() unless replaced.
+    using DialogRunner = std::function<int(QDialog* dialog)>;
+    void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
+
+    // Starts what needs the network once the window is on screen: one clock
+    // check, whose result is only stored. Start-up calls this; tests need not.
+    void startNetworkServices();
+
+    // The next password of an OTP card (the counter of a counter-based card
+    // moves on with advance); empty text with any message already shown.
+    QString computeCardOTP(Card* card, bool advance);
+
 public slots:
     void searchAllCards(const QString& text);
     void lockWindow();
@@ -72,6 +91,7 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     void on_treeCategories_itemClicked(QTreeWidgetItem* item, int column);
@@ -106,6 +126,13 @@ private:
     void leave(int code);
     void message(const QString& text);
     void featureNotAvailable();
+    int runDialog(QDialog* dialog);
+    bool runTimeCheck();
+    void runStartupTimeCheck();
+    // Lists the card's category with the card selected and shown.
+    void showCardInList(const QString& id);
+    // Stores an imported card through the card form's save path; 0, or a failure already reported.
+    int manageCard(Card& card, bool isNew);
     QIcon cachedIcon(const QString& path);
 
     // CardFormHost
@@ -116,6 +143,8 @@ private:
     int removeCard(Card& card) override;
     void copyToClipboard(const QString& text) override;
     void showStatusMessage(const QString& text) override;
+    CardOtpContext otpContext() override;
+    int storeOtpCounter(Card& card) override;
 
     QByteArray m_masterKey;
     QByteArray m_dbkContent;
@@ -127,6 +156,10 @@ private:
     ClipboardGuard m_clipboard;
     IdleLock* m_idleLock = nullptr;
     QHash<QString, QIcon> m_icons;
+    std::unique_ptr<TimeDriftStore> m_driftStore;
+    TimeCheck m_timeCheck;
+    DialogRunner m_runDialog;
+    bool m_startupCheckPending = false;
 
     QTabWidget* m_leftTabs = nullptr;
     QTreeWidget* m_catTree = nullptr;
