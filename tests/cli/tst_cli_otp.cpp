@@ -190,6 +190,8 @@ private slots:
     void totpSubtractsStoredDrift();
     void clockRule_data();
     void clockRule();
+    void importWithUnconfirmedClock_data();
+    void importWithUnconfirmedClock();
     void sameUriAgain();
     void importFromQrImage_data();
     void importFromQrImage();
@@ -480,6 +482,34 @@ void TestCliOtp::clockRule()
     } else {
         QCOMPARE(storedCheck, checkTime);
     }
+}
+
+void TestCliOtp::importWithUnconfirmedClock_data()
+{
+    QTest::addColumn<QStringList>("options");
+    QTest::addColumn<bool>("passwordShown");
+    QTest::newRow("not forced") << QStringList() << false;
+    QTest::newRow("forced") << QStringList{"--force"} << true;
+}
+
+void TestCliOtp::importWithUnconfirmedClock()
+{
+    QFETCH(QStringList, options);
+    QFETCH(bool, passwordShown);
+    const QString vault = newVault(QStringLiteral("unconfirmed"));
+    QVERIFY(!vault.isEmpty());
+    setClockRecord(0, checkTimeDaysAgo(8));
+    m_server.set(FakeTimeServer::Silent);
+    // The card is imported either way; only the page's password waits for the answer.
+    const Run r = run(vault, QStringList{QStringLiteral("--json"), QStringLiteral("import-code"),
+                                         totpUri(QStringLiteral("Late"), QStringLiteral("jo"))} +
+                                 options);
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QVERIFY(m_server.requests() > 0);
+    QVERIFY(r.err.contains(QLatin1String("Warning! Unable to validate local time")));
+    QCOMPARE(r.json().value(QStringLiteral("operation")).toString(), QStringLiteral("add"));
+    QCOMPARE(r.json().value(QStringLiteral("password")).isString(), passwordShown);
+    QCOMPARE(cards(vault).size(), 1);
 }
 
 void TestCliOtp::sameUriAgain()
