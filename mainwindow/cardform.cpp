@@ -275,7 +275,9 @@ void CardForm::buildHeader(const Card& card)
     m_headerLayout->addWidget(tagsLabel, 1, 1, Qt::AlignTop);
     auto* tags = new QPlainTextEdit(this);
     tags->setObjectName(QStringLiteral("TagsTextEdit"));
-    tags->setPlaceholderText(tr("Add your tags here (alphanumerical chars only)\nValid separators: comma, semicolon"));
+    // The hint is for typing; a read-only box of one line would show half of it.
+    if (editable)
+        tags->setPlaceholderText(tr("Add your tags here (alphanumerical chars only)\nValid separators: comma, semicolon"));
     tags->setTabChangesFocus(true);
     tags->setPlainText(editable ? card.tags() : card.tagList().join(QStringLiteral(", ")));
     tags->setReadOnly(!editable);

@@ -212,8 +212,8 @@ std::unique_ptr<MainWindow> TestMainWindowOtp::openWindow()
     });
     // The window's settings load fills the drift keys; after that, a clock confirmed
     // just now: no time-based password asks for a check unless a test says so.
-    PlatformTimeDriftStore().storeTimeDrift(
-        0, QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")));
+    PlatformTimeDriftStore().storeTimeDrift(0,
+                                            QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")));
     w->show();
     if (!QTest::qWaitForWindowExposed(w.get()))
         qWarning("window not exposed");
@@ -357,11 +357,11 @@ void TestMainWindowOtp::keyUriAgain_data()
     QTest::addColumn<ExistingCardChoice>("choice");
     QTest::addColumn<QStringList>("descriptions"); // stored, sorted
     QTest::addColumn<QStringList>("pages");        // passwords shown by the second import
-    QTest::addColumn<QList<int>>("counters");       // stored, in the order of descriptions
+    QTest::addColumn<QList<int>>("counters");      // stored, in the order of descriptions
 
     // The first import shows counter 2 and stores 3; the second URI carries counter 7.
-    QTest::newRow("overwrite") << ExistingCardChoice::Overwrite << QStringList{"ACME"}
-                               << QStringList{kRfcHotp[7]} << QList<int>{8};
+    QTest::newRow("overwrite") << ExistingCardChoice::Overwrite << QStringList{"ACME"} << QStringList{kRfcHotp[7]}
+                               << QList<int>{8};
     QTest::newRow("create another") << ExistingCardChoice::CreateAnother << QStringList{"ACME", "ACME (copy)"}
                                     << QStringList{kRfcHotp[7]} << QList<int>{3, 8};
     // Only the page, from the stored card's own counter, which must reach the disk.
@@ -561,8 +561,8 @@ void TestMainWindowOtp::challengeOpensResponse()
     QVERIFY2(m_codes.messages.isEmpty(), qPrintable(m_codes.messages.join('|')));
     QCOMPARE(title, QStringLiteral("Authorization request from: Bank for user \"bob\""));
     // The enrolled card's secret over the request with the typed value.
-    const QString responseString = QStringLiteral("CHF:S:%1,%2;CHF:N:%3,%4;")
-                                       .arg(b64("Amount"), b64("100"), b64("PIN"), b64("4711"));
+    const QString responseString =
+        QStringLiteral("CHF:S:%1,%2;CHF:N:%3,%4;").arg(b64("Amount"), b64("100"), b64("PIN"), b64("4711"));
     const QString secret = QString::fromLatin1(QByteArray::fromHex(kRfcSecretHex.toLatin1()).toBase64());
     const QString expected = generateChallengeOTP(6, secret, responseString);
     QVERIFY(!expected.isEmpty());
@@ -573,13 +573,13 @@ void TestMainWindowOtp::challengeOpensResponse()
 
 void TestMainWindowOtp::challengeWithoutCard()
 {
-    QVERIFY(!storeOtpCard(QStringLiteral("Bank"), QStringLiteral("00"), 0, QStringLiteral("e-1"),
-                          QStringLiteral("l-1"), QStringLiteral("bob"))
+    QVERIFY(!storeOtpCard(QStringLiteral("Bank"), QStringLiteral("00"), 0, QStringLiteral("e-1"), QStringLiteral("l-1"),
+                          QStringLiteral("bob"))
                  .isEmpty());
     auto w = openWindow();
     m_script << acceptCodeDialog;
-    pressSqButton(w.get(), makeChallenge(QStringLiteral("EID:e-1;LID:l-1;UID:carol;CHF:S:%1,%2")
-                                             .arg(b64("Amount"), b64("100"))));
+    pressSqButton(
+        w.get(), makeChallenge(QStringLiteral("EID:e-1;LID:l-1;UID:carol;CHF:S:%1,%2").arg(b64("Amount"), b64("100"))));
     QCOMPARE(m_dialogsRun, QStringList{QStringLiteral("SQCodeDialog")});
     QCOMPARE(m_prompter.messages, QStringList{QStringLiteral("No matching card for this Challenge Message")});
 }
