@@ -1,8 +1,12 @@
 #include "codes/ui/codesprompter.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextDocument>
+#include <QtMath>
 
 namespace {
 
@@ -72,7 +76,14 @@ void MessageBoxCodesPrompter::showOtpPage(QWidget* parent, const QString& title,
     QMessageBox box(QMessageBox::NoIcon, title, html, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::RichText);
     box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    // Wide enough for the labels and the 200-pixel value boxes side by side.
-    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: 420px; }"));
+    // Wide enough for the labels and the value boxes side by side, however long the
+    // user id: a cut value is worse than a wide box.
+    QTextDocument doc;
+    doc.setDefaultFont(box.font());
+    doc.setHtml(html);
+    int width = qMax(420, qCeil(doc.idealWidth()) + 16);
+    if (const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen())
+        width = qMin(width, screen->availableGeometry().width() * 4 / 5);
+    box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }").arg(width));
     box.exec();
 }
