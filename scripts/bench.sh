@@ -11,7 +11,7 @@ BENCH_HOME=$(mktemp -d)
 trap 'rm -rf "$BENCH_HOME"' EXIT
 export XDG_DATA_HOME="$BENCH_HOME/data" XDG_CONFIG_HOME="$BENCH_HOME/config"
 for b in build/bench/bench/*/bench_*; do
-    [ -x "$b" ] || continue
+    [ -f "$b" ] && [ -x "$b" ] || continue
     echo "== $(basename "$b")"
     "$b"
 done
