@@ -33,6 +33,7 @@
 #include <openssl/rand.h>
 
 #include <algorithm>
+#include <initializer_list>
 
 #ifndef KIVO_VERSION
 #define KIVO_VERSION "1.11"
@@ -155,6 +156,45 @@ QString badTypeText(const QString& text)
     return CliCommands::tr("unknown card type '%1' (use 1-17 or a code such as WEB)").arg(text);
 }
 
+using OptionNames = std::initializer_list<const char*>;
+
+QStringList optionNames(OptionNames names)
+{
+    QStringList list;
+    for (const char* name : names)
+        list.append(QLatin1String(name));
+    return list;
+}
+
+// A command's option spec: the positional count, then flags, single values and repeatable lists.
+CliArgs::Spec optionSpec(int minPositional, int maxPositional, OptionNames flags = {}, OptionNames values = {},
+                         OptionNames lists = {})
+{
+    CliArgs::Spec spec;
+    spec.flags = optionNames(flags);
+    spec.values = optionNames(values);
+    spec.lists = optionNames(lists);
+    spec.minPositional = minPositional;
+    spec.maxPositional = maxPositional;
+    return spec;
+}
+
+// Parses a command's options and, when typeId is given, its --type option; a CliExit
+// code, with the usage line written on error.
+int parseOptions(CliContext& ctx, const QString& command, const QStringList& args, const CliArgs::Spec& spec,
+                 CliArgs* parsed, int* typeId = nullptr)
+{
+    QString error;
+    if (!parsed->parse(args, spec, &error))
+        return usageError(ctx, command, error);
+    if (typeId) {
+        *typeId = typeOption(*parsed);
+        if (*typeId < 0)
+            return usageError(ctx, command, badTypeText(parsed->value(QStringLiteral("type"))));
+    }
+    return CliExitOk;
+}
+
 // Unlocks the vault and loads its cards; a CliExit code.
 int openVault(CliContext& ctx, CliVault& vault)
 {
@@ -181,6 +221,58 @@ int findCard(CliContext& ctx, const QString& command, CliVault& vault, const QSt
         break;
     }
     return fail(ctx, CliCommands::tr("No card matches '%1'").arg(printable(ref)), CliExitNotFound);
+}
+
+// Unlocks the vault and finds the card named by ref; a CliExit code, position on success.
+int openCard(CliContext& ctx, const QString& command, CliVault& vault, const QString& ref, int typeId, int* position)
+{
+    const int rc = openVault(ctx, vault);
+    if (rc != CliExitOk)
+        return rc;
+    return findCard(ctx, command, vault, ref, typeId, position);
+}
+
+// Saves a card under the vault's storage key; saveCard's result.
+[[nodiscard]] int saveInVault(CliVault& vault, Card& card, bool update, QString* error = nullptr)
+{
+    QByteArray key = vault.storageKey();
+    const int saved = saveCard(card, vault.folder(), key, update, false, false, false, error);
+    wipeBytes(key);
+    return saved;
+}
+
+// The end of add and edit: saves the card, then prints its id (its header in JSON). A CliExit code.
+int saveAndPrintCard(CliContext& ctx, CliVault& vault, Card& card, bool update)
+{
+    QString error;
+    if (saveInVault(vault, card, update, &error) != 0)
+        return fail(ctx, error.isEmpty() ? CliCommands::tr("Internal error: could not save card") : error,
+                    CliExitFileError);
+    if (ctx.json)
+        printJson(ctx, cardHeaderJson(card));
+    else
+        ctx.out << card.id() << Qt::endl;
+    return CliExitOk;
+}
+
+// Writes an OTP card whose counter moved on; a CliExit code.
+int saveOtpCounter(CliContext& ctx, CliVault& vault, Card& card)
+{
+    if (saveInVault(vault, card, true) != 0)
+        return fail(ctx, CliCommands::tr("Internal error: could not update OTP counter"), CliExitFileError);
+    return CliExitOk;
+}
+
+// Writes the settings under new key material, which is wiped; a CliExit code. failure holds %1
+// for the settings' own error text.
+int saveSettingsUnder(CliContext& ctx, CryptoObjects& objects, const QString& failure)
+{
+    Settings settings(objects.dbkContent, objects.masterKey);
+    objects.wipe();
+    const int loaded = settings.load();
+    if (loaded != Settings::Loaded && loaded != Settings::DefaultsSaved)
+        return fail(ctx, failure.arg(settings.lastError()), CliExitFileError);
+    return CliExitOk;
 }
 
 // Reads a new password: twice when a person types, else one line. A CliExit code.
@@ -288,6 +380,12 @@ int findOtpCard(CliContext& ctx, const QString& command, CliVault& vault, const 
 QString refusedCodeText()
 {
     return QCoreApplication::translate("SQCodeDialog", "Please copy/paste or drag&drop a valid SQCode/QRAuth");
+}
+
+// A refusal's own text, or the general one when it has none.
+QString refusalText(const QString& message)
+{
+    return message.isEmpty() ? refusedCodeText() : message;
 }
 
 // The text of a code: the argument, the first input line ("-") or a QR image. A CliExit code.
@@ -450,16 +548,16 @@ int CliCommands::init(CliContext& ctx, const QStringList& args)
 {
     const QString command = QStringLiteral("init");
     CliArgs parsed;
-    QString error;
-    if (!parsed.parse(args, CliArgs::Spec{}, &error))
-        return usageError(ctx, command, error);
+    int rc = parseOptions(ctx, command, args, optionSpec(0, 0), &parsed);
+    if (rc != CliExitOk)
+        return rc;
 
     CliVault vault;
     if (vault.anyKeyFilePresent())
         return fail(ctx, tr("A vault already exists in %1").arg(vault.folder()), CliExitFileError);
 
     QString password;
-    const int rc = readNewPassword(ctx, command, &password);
+    rc = readNewPassword(ctx, command, &password);
     if (rc != CliExitOk)
         return rc;
     warnIfWeak(ctx, password);
@@ -496,12 +594,9 @@ int CliCommands::init(CliContext& ctx, const QStringList& args)
     }
 
     // Saving the settings also writes the pre-flight file with a count of 0.
-    Settings settings(objects.dbkContent, objects.masterKey);
-    objects.wipe();
-    const int loaded = settings.load();
-    if (loaded != Settings::Loaded && loaded != Settings::DefaultsSaved)
-        return fail(ctx, tr("Vault created, but the settings were not saved: %1").arg(settings.lastError()),
-                    CliExitFileError);
+    rc = saveSettingsUnder(ctx, objects, tr("Vault created, but the settings were not saved: %1"));
+    if (rc != CliExitOk)
+        return rc;
 
     if (ctx.json)
         printJson(ctx, QJsonObject{{QStringLiteral("dataFolder"), folder}});
@@ -514,18 +609,14 @@ int CliCommands::list(CliContext& ctx, const QStringList& args)
 {
     const QString command = QStringLiteral("ls");
     CliArgs parsed;
-    QString error;
-    CliArgs::Spec spec;
-    spec.values = QStringList{QStringLiteral("type"), QStringLiteral("tag")};
-    if (!parsed.parse(args, spec, &error))
-        return usageError(ctx, command, error);
-    const int typeId = typeOption(parsed);
-    if (typeId < 0)
-        return usageError(ctx, command, badTypeText(parsed.value(QStringLiteral("type"))));
+    int typeId = 0;
+    int rc = parseOptions(ctx, command, args, optionSpec(0, 0, {}, {"type", "tag"}), &parsed, &typeId);
+    if (rc != CliExitOk)
+        return rc;
     const QString tag = parsed.value(QStringLiteral("tag")).simplified().toLower();
 
     CliVault vault;
-    const int rc = openVault(ctx, vault);
+    rc = openVault(ctx, vault);
     if (rc != CliExitOk)
         return rc;
     QVector<const Card*> shown;
@@ -544,15 +635,12 @@ int CliCommands::search(CliContext& ctx, const QStringList& args)
 {
     const QString command = QStringLiteral("search");
     CliArgs parsed;
-    QString error;
-    CliArgs::Spec spec;
-    spec.minPositional = 1;
-    spec.maxPositional = 1;
-    if (!parsed.parse(args, spec, &error))
-        return usageError(ctx, command, error);
+    int rc = parseOptions(ctx, command, args, optionSpec(1, 1), &parsed);
+    if (rc != CliExitOk)
+        return rc;
 
     CliVault vault;
-    const int rc = openVault(ctx, vault);
+    rc = openVault(ctx, vault);
     if (rc != CliExitOk)
         return rc;
     // The window's search: the summaries keep the search text encrypted.
@@ -574,25 +662,15 @@ int CliCommands::show(CliContext& ctx, const QStringList& args)
 {
     const QString command = QStringLiteral("show");
     CliArgs parsed;
-    QString error;
-    CliArgs::Spec spec;
-    spec.flags = QStringList{QStringLiteral("reveal")};
-    spec.values = QStringList{QStringLiteral("type")};
-    spec.minPositional = 1;
-    spec.maxPositional = 1;
-    if (!parsed.parse(args, spec, &error))
-        return usageError(ctx, command, error);
-    const int typeId = typeOption(parsed);
-    if (typeId < 0)
-        return usageError(ctx, command, badTypeText(parsed.value(QStringLiteral("type"))));
+    int typeId = 0;
+    int rc = parseOptions(ctx, command, args, optionSpec(1, 1, {"reveal"}, {"type"}), &parsed, &typeId);
+    if (rc != CliExitOk)
+        return rc;
     const bool reveal = parsed.flag(QStringLiteral("reveal"));
 
     CliVault vault;
-    int rc = openVault(ctx, vault);
-    if (rc != CliExitOk)
-        return rc;
     int pos = -1;
-    rc = findCard(ctx, command, vault, parsed.positional().at(0), typeId, &pos);
+    rc = openCard(ctx, command, vault, parsed.positional().at(0), typeId, &pos);
     if (rc != CliExitOk)
         return rc;
     const Card& card = vault.cards().at(pos);
@@ -656,14 +734,9 @@ int CliCommands::add(CliContext& ctx, const QStringList& args)
 {
     const QString command = QStringLiteral("add");
     CliArgs parsed;
-    QString error;
-    CliArgs::Spec spec;
-    spec.values = QStringList{QStringLiteral("tags")};
-    spec.lists = QStringList{QStringLiteral("field")};
-    spec.minPositional = 2;
-    spec.maxPositional = 2;
-    if (!parsed.parse(args, spec, &error))
-        return usageError(ctx, command, error);
+    int rc = parseOptions(ctx, command, args, optionSpec(2, 2, {}, {"tags"}, {"field"}), &parsed);
+    if (rc != CliExitOk)
+        return rc;
     const int typeId = CardInput::parseCardType(parsed.positional().at(0));
     if (typeId < 0)
         return usageError(ctx, command, badTypeText(parsed.positional().at(0)));
@@ -674,7 +747,7 @@ int CliCommands::add(CliContext& ctx, const QStringList& args)
     // Everything that needs no key is checked before the password is asked.
     Card card(typeId);
     card.setDescription(description);
-    int rc = applyEdits(ctx, command, card, parsed);
+    rc = applyEdits(ctx, command, card, parsed);
     if (rc != CliExitOk)
         return rc;
 
@@ -684,34 +757,18 @@ int CliCommands::add(CliContext& ctx, const QStringList& args)
         return rc;
     if (vault.descriptionTaken(description, typeId, QString()))
         return usageError(ctx, command, tr("Description already assigned to another card of the same type"));
-
-    QByteArray key = vault.storageKey();
-    const int saved = saveCard(card, vault.folder(), key, false, false, false, false, &error);
-    wipeBytes(key);
-    if (saved != 0)
-        return fail(ctx, error.isEmpty() ? tr("Internal error: could not save card") : error, CliExitFileError);
-    if (ctx.json)
-        printJson(ctx, cardHeaderJson(card));
-    else
-        ctx.out << card.id() << Qt::endl;
-    return CliExitOk;
+    return saveAndPrintCard(ctx, vault, card, false);
 }
 
 int CliCommands::edit(CliContext& ctx, const QStringList& args)
 {
     const QString command = QStringLiteral("edit");
     CliArgs parsed;
-    QString error;
-    CliArgs::Spec spec;
-    spec.values = QStringList{QStringLiteral("tags"), QStringLiteral("description"), QStringLiteral("type")};
-    spec.lists = QStringList{QStringLiteral("field")};
-    spec.minPositional = 1;
-    spec.maxPositional = 1;
-    if (!parsed.parse(args, spec, &error))
-        return usageError(ctx, command, error);
-    const int typeId = typeOption(parsed);
-    if (typeId < 0)
-        return usageError(ctx, command, badTypeText(parsed.value(QStringLiteral("type"))));
+    int typeId = 0;
+    int rc = parseOptions(ctx, command, args, optionSpec(1, 1, {}, {"tags", "description", "type"}, {"field"}), &parsed,
+                          &typeId);
+    if (rc != CliExitOk)
+        return rc;
     const bool newDescription = parsed.has(QStringLiteral("description"));
     if (!newDescription && !parsed.has(QStringLiteral("tags")) && parsed.values(QStringLiteral("field")).isEmpty())
         return usageError(ctx, command, tr("nothing to change: give --field, --tags or --description"));
@@ -720,11 +777,8 @@ int CliCommands::edit(CliContext& ctx, const QStringList& args)
         return usageError(ctx, command, tr("You must assign a card description before saving"));
 
     CliVault vault;
-    int rc = openVault(ctx, vault);
-    if (rc != CliExitOk)
-        return rc;
     int pos = -1;
-    rc = findCard(ctx, command, vault, parsed.positional().at(0), typeId, &pos);
+    rc = openCard(ctx, command, vault, parsed.positional().at(0), typeId, &pos);
     if (rc != CliExitOk)
         return rc;
     Card card = vault.cards().at(pos);
@@ -736,40 +790,21 @@ int CliCommands::edit(CliContext& ctx, const QStringList& args)
     rc = applyEdits(ctx, command, card, parsed);
     if (rc != CliExitOk)
         return rc;
-
-    QByteArray key = vault.storageKey();
-    const int saved = saveCard(card, vault.folder(), key, true, false, false, false, &error);
-    wipeBytes(key);
-    if (saved != 0)
-        return fail(ctx, error.isEmpty() ? tr("Internal error: could not save card") : error, CliExitFileError);
-    if (ctx.json)
-        printJson(ctx, cardHeaderJson(card));
-    else
-        ctx.out << card.id() << Qt::endl;
-    return CliExitOk;
+    return saveAndPrintCard(ctx, vault, card, true);
 }
 
 int CliCommands::remove(CliContext& ctx, const QStringList& args)
 {
     const QString command = QStringLiteral("rm");
     CliArgs parsed;
-    QString error;
-    CliArgs::Spec spec;
-    spec.values = QStringList{QStringLiteral("type")};
-    spec.minPositional = 1;
-    spec.maxPositional = 1;
-    if (!parsed.parse(args, spec, &error))
-        return usageError(ctx, command, error);
-    const int typeId = typeOption(parsed);
-    if (typeId < 0)
-        return usageError(ctx, command, badTypeText(parsed.value(QStringLiteral("type"))));
-
-    CliVault vault;
-    int rc = openVault(ctx, vault);
+    int typeId = 0;
+    int rc = parseOptions(ctx, command, args, optionSpec(1, 1, {}, {"type"}), &parsed, &typeId);
     if (rc != CliExitOk)
         return rc;
+
+    CliVault vault;
     int pos = -1;
-    rc = findCard(ctx, command, vault, parsed.positional().at(0), typeId, &pos);
+    rc = openCard(ctx, command, vault, parsed.positional().at(0), typeId, &pos);
     if (rc != CliExitOk)
         return rc;
     Card card = vault.cards().at(pos);
@@ -790,13 +825,9 @@ int CliCommands::exportCards(CliContext& ctx, const QStringList& args)
 {
     const QString command = QStringLiteral("export");
     CliArgs parsed;
-    QString error;
-    CliArgs::Spec spec;
-    spec.flags = QStringList{QStringLiteral("encrypt"), QStringLiteral("ask-key"), QStringLiteral("force")};
-    spec.minPositional = 1;
-    spec.maxPositional = 1;
-    if (!parsed.parse(args, spec, &error))
-        return usageError(ctx, command, error);
+    int rc = parseOptions(ctx, command, args, optionSpec(1, 1, {"encrypt", "ask-key", "force"}), &parsed);
+    if (rc != CliExitOk)
+        return rc;
     const bool askKey = parsed.flag(QStringLiteral("ask-key"));
     const bool encrypt = parsed.flag(QStringLiteral("encrypt")) || askKey;
     const QString fileName = exportFileName(parsed.positional().at(0), encrypt);
@@ -804,7 +835,7 @@ int CliCommands::exportCards(CliContext& ctx, const QStringList& args)
         return fail(ctx, tr("File %1 exists: use --force to replace it").arg(fileName), CliExitFileError);
 
     CliVault vault;
-    int rc = openVault(ctx, vault);
+    rc = openVault(ctx, vault);
     if (rc != CliExitOk)
         return rc;
     QString keyText;
@@ -843,14 +874,9 @@ int CliCommands::importCards(CliContext& ctx, const QStringList& args)
 {
     const QString command = QStringLiteral("import");
     CliArgs parsed;
-    QString error;
-    CliArgs::Spec spec;
-    spec.flags = QStringList{QStringLiteral("overwrite"), QStringLiteral("ask-key")};
-    spec.values = QStringList{QStringLiteral("duplicates")};
-    spec.minPositional = 1;
-    spec.maxPositional = 1;
-    if (!parsed.parse(args, spec, &error))
-        return usageError(ctx, command, error);
+    int rc = parseOptions(ctx, command, args, optionSpec(1, 1, {"overwrite", "ask-key"}, {"duplicates"}), &parsed);
+    if (rc != CliExitOk)
+        return rc;
     QString mode =
         parsed.has(QStringLiteral("duplicates")) ? parsed.value(QStringLiteral("duplicates")) : QStringLiteral("skip");
     if (mode == QLatin1String("keep"))
@@ -869,7 +895,7 @@ int CliCommands::importCards(CliContext& ctx, const QStringList& args)
         return fail(ctx, tr("Unable to open CSV file ") + fileName, CliExitFileError);
 
     CliVault vault;
-    int rc = openVault(ctx, vault);
+    rc = openVault(ctx, vault);
     if (rc != CliExitOk)
         return rc;
     QString keyText;
@@ -1001,14 +1027,14 @@ int CliCommands::passwd(CliContext& ctx, const QStringList& args)
 {
     const QString command = QStringLiteral("passwd");
     CliArgs parsed;
-    QString error;
-    if (!parsed.parse(args, CliArgs::Spec{}, &error))
-        return usageError(ctx, command, error);
+    int rc = parseOptions(ctx, command, args, optionSpec(0, 0), &parsed);
+    if (rc != CliExitOk)
+        return rc;
 
     // The old password is a login like any other: a wrong one is counted.
     CliVault vault;
     QString oldPassword;
-    int rc = vault.unlock(ctx.secrets, ctx.err, tr("Current master password: "), &oldPassword);
+    rc = vault.unlock(ctx.secrets, ctx.err, tr("Current master password: "), &oldPassword);
     if (rc != CliExitOk)
         return rc;
     QString newPassword;
@@ -1058,12 +1084,9 @@ int CliCommands::passwd(CliContext& ctx, const QStringList& args)
     }
 
     // The settings are written again under the new keys.
-    Settings settings(objects.dbkContent, objects.masterKey);
-    objects.wipe();
-    const int loaded = settings.load();
-    if (loaded != Settings::Loaded && loaded != Settings::DefaultsSaved)
-        return fail(ctx, tr("Master password changed, but the settings were not saved: %1").arg(settings.lastError()),
-                    CliExitFileError);
+    rc = saveSettingsUnder(ctx, objects, tr("Master password changed, but the settings were not saved: %1"));
+    if (rc != CliExitOk)
+        return rc;
     if (ctx.json)
         printJson(ctx, QJsonObject{{QStringLiteral("changed"), true}});
     else
@@ -1075,19 +1098,16 @@ int CliCommands::otp(CliContext& ctx, const QStringList& args)
 {
     const QString command = QStringLiteral("otp");
     CliArgs parsed;
+    int rc = parseOptions(ctx, command, args, optionSpec(1, 1, {"force", "no-time-check"}), &parsed);
+    if (rc != CliExitOk)
+        return rc;
     QString error;
-    CliArgs::Spec spec;
-    spec.flags = QStringList{QStringLiteral("force"), QStringLiteral("no-time-check")};
-    spec.minPositional = 1;
-    spec.maxPositional = 1;
-    if (!parsed.parse(args, spec, &error))
-        return usageError(ctx, command, error);
     NtpServers servers;
     if (!cliTimeServers(&servers, &error))
         return usageError(ctx, command, error);
 
     CliVault vault;
-    int rc = openVault(ctx, vault);
+    rc = openVault(ctx, vault);
     if (rc != CliExitOk)
         return rc;
     int pos = -1;
@@ -1108,12 +1128,10 @@ int CliCommands::otp(CliContext& ctx, const QStringList& args)
 
     // The advanced counter is on disk before the password is shown, so no run
     // can print a password that a later run prints again.
-    QByteArray key = vault.storageKey();
-    const int saved = saveCard(card, vault.folder(), key, true, false, false, false);
-    wipeBytes(key);
-    if (saved != 0) {
+    rc = saveOtpCounter(ctx, vault, card);
+    if (rc != CliExitOk) {
         wipeText(password);
-        return fail(ctx, tr("Internal error: could not update OTP counter"), CliExitFileError);
+        return rc;
     }
     const bool counterBased = card.opr() == QLatin1String("00");
     if (ctx.json) {
@@ -1135,28 +1153,24 @@ int CliCommands::importOtpCode(CliContext& ctx, const QStringList& args)
 {
     const QString command = QStringLiteral("import-code");
     CliArgs parsed;
-    QString error;
-    CliArgs::Spec spec;
-    spec.flags = QStringList{QStringLiteral("overwrite"), QStringLiteral("copy"), QStringLiteral("force"),
-                             QStringLiteral("no-time-check")};
-    spec.values = QStringList{QStringLiteral("qr")};
-    spec.minPositional = 0;
-    spec.maxPositional = 1;
-    if (!parsed.parse(args, spec, &error))
-        return usageError(ctx, command, error);
+    int rc = parseOptions(ctx, command, args, optionSpec(0, 1, {"overwrite", "copy", "force", "no-time-check"}, {"qr"}),
+                          &parsed);
+    if (rc != CliExitOk)
+        return rc;
     if (parsed.has(QStringLiteral("qr")) == !parsed.positional().isEmpty())
         return usageError(ctx, command, tr("give the code as TEXT, as - (first input line) or as --qr IMAGE"));
     const bool overwrite = parsed.flag(QStringLiteral("overwrite"));
     const bool copy = parsed.flag(QStringLiteral("copy"));
     if (overwrite && copy)
         return usageError(ctx, command, tr("--overwrite and --copy exclude each other"));
+    QString error;
     NtpServers servers;
     if (!cliTimeServers(&servers, &error))
         return usageError(ctx, command, error);
 
     // Everything that needs no key is checked before the master password is asked.
     QString text;
-    int rc = readCodeText(ctx, command, parsed, &text);
+    rc = readCodeText(ctx, command, parsed, &text);
     if (rc != CliExitOk)
         return rc;
     text = text.trimmed();
@@ -1174,7 +1188,7 @@ int CliCommands::importOtpCode(CliContext& ctx, const QStringList& args)
         check = checkCode(kind, text);
         if (check.failed) {
             wipeText(text);
-            return fail(ctx, check.message.isEmpty() ? refusedCodeText() : check.message, CliExitUsage);
+            return fail(ctx, refusalText(check.message), CliExitUsage);
         }
     }
 
@@ -1192,7 +1206,7 @@ int CliCommands::importOtpCode(CliContext& ctx, const QStringList& args)
         wipeText(password);
         if (check.failed) {
             wipeText(text);
-            return fail(ctx, check.message.isEmpty() ? refusedCodeText() : check.message, CliExitUsage);
+            return fail(ctx, refusalText(check.message), CliExitUsage);
         }
     }
     wipeText(text);
@@ -1226,7 +1240,7 @@ int CliCommands::importOtpCode(CliContext& ctx, const QStringList& args)
     case ImportNoUserField:
         return fail(ctx, result.message, CliExitFileError);
     default:
-        return fail(ctx, result.message.isEmpty() ? refusedCodeText() : result.message, CliExitUsage);
+        return fail(ctx, refusalText(result.message), CliExitUsage);
     }
 
     Card card = result.card;
@@ -1240,19 +1254,15 @@ int CliCommands::importOtpCode(CliContext& ctx, const QStringList& args)
         if (vault.descriptionTaken(description, card.categoryId(), update ? card.id() : QString()))
             return usageError(ctx, command, tr("Description already assigned to another card of the same type"));
         card.setDescription(description);
-        QByteArray key = vault.storageKey();
-        const int saved = saveCard(card, vault.folder(), key, update, false, false, false);
-        wipeBytes(key);
+        const int saved = saveInVault(vault, card, update);
         if (saved != 0)
             return fail(ctx, tr("Internal error ") + QString::number(saved) + tr(" from manageCard"), CliExitFileError);
     } else if (page.shown && card.opr() == QLatin1String("00")) {
         // The page moved the counter on; a window saves it with the card's next
         // save, which a command line run never has.
-        QByteArray key = vault.storageKey();
-        const int saved = saveCard(card, vault.folder(), key, true, false, false, false);
-        wipeBytes(key);
-        if (saved != 0)
-            return fail(ctx, tr("Internal error: could not update OTP counter"), CliExitFileError);
+        rc = saveOtpCounter(ctx, vault, card);
+        if (rc != CliExitOk)
+            return rc;
     }
 
     if (!page.shown && !page.otpMessage.isEmpty())
