@@ -2,13 +2,17 @@
 
 #include "passwords/pwdstrength.h"
 
+#include <QCheckBox>
+#include <QDialog>
 #include <QDialogButtonBox>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTextBrowser>
+#include <QVBoxLayout>
 
 namespace access_p {
 
@@ -44,6 +48,72 @@ void setLineEditBackground(QLineEdit* edit, bool mismatch)
     QPalette p = edit->palette();
     p.setColor(QPalette::Base, mismatch ? QColor(Qt::red) : QColor(Qt::white));
     edit->setPalette(p);
+}
+
+QVBoxLayout* makeDialogLayout(QDialog* dialog, int spacing)
+{
+    auto* layout = new QVBoxLayout(dialog);
+    layout->setContentsMargins(20, 20, 20, 16);
+    layout->setSpacing(spacing);
+    return layout;
+}
+
+QFormLayout* makeForm()
+{
+    auto* form = new QFormLayout;
+    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
+    return form;
+}
+
+QLineEdit* makePasswordEdit(QWidget* parent, const QString& objectName)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(objectName);
+    edit->setEchoMode(QLineEdit::Password);
+    return edit;
+}
+
+QCheckBox* makeShowPasswordCheckBox(QWidget* parent, const QString& text)
+{
+    auto* show = new QCheckBox(text, parent);
+    show->setObjectName(QStringLiteral("showPasswordCheckbox"));
+    return show;
+}
+
+PasswordChoiceWidgets addPasswordChoiceRows(QWidget* parent, QFormLayout* form, const QString& passwordLabel,
+                                            const QString& repeatLabel, const QString& showText)
+{
+    PasswordChoiceWidgets w;
+    w.password = makePasswordEdit(parent, QStringLiteral("passwordLineEdit"));
+    w.password->setMaxLength(256);
+    form->addRow(passwordLabel, w.password);
+
+    w.strength = new QTextBrowser(parent);
+    w.strength->setObjectName(QStringLiteral("strengthTextEdit"));
+    w.strength->setOpenExternalLinks(true);
+    w.strength->setFixedHeight(104);
+    w.strength->setFocusPolicy(Qt::NoFocus);
+    form->addRow(QString(), w.strength);
+
+    w.repeat = makePasswordEdit(parent, QStringLiteral("repeatPasswordLineEdit"));
+    w.repeat->setMaxLength(256);
+    form->addRow(repeatLabel, w.repeat);
+
+    form->addRow(QString(), makeShowPasswordCheckBox(parent, showText));
+    return w;
+}
+
+QDialogButtonBox* addOkCancelButtons(QDialog* dialog, QVBoxLayout* layout, const QString& okText,
+                                     const QString& cancelText)
+{
+    layout->addStretch(1);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    buttons->setObjectName(QStringLiteral("buttonBox"));
+    buttons->button(QDialogButtonBox::Ok)->setText(okText);
+    buttons->button(QDialogButtonBox::Cancel)->setText(cancelText);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    return buttons;
 }
 
 } // namespace access_p

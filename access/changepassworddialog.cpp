@@ -5,13 +5,11 @@
 #include "app/datafolder.h"
 #include "crypto/cryptobytes.h"
 
-#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
 ChangePasswordDialog::ChangePasswordDialog(QWidget* parent, const QString& keyFolder)
@@ -20,48 +18,18 @@ ChangePasswordDialog::ChangePasswordDialog(QWidget* parent, const QString& keyFo
     setObjectName(QStringLiteral("ChangePasswordDialog"));
     setWindowTitle(tr("Changing Master Password"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 20, 20, 16);
-    layout->setSpacing(12);
-
-    auto* form = new QFormLayout;
-    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
-    m_old = new QLineEdit(this);
-    m_old->setObjectName(QStringLiteral("oldPasswordLineEdit"));
-    m_old->setEchoMode(QLineEdit::Password);
+    auto* layout = access_p::makeDialogLayout(this, 12);
+    auto* form = access_p::makeForm();
+    m_old = access_p::makePasswordEdit(this, QStringLiteral("oldPasswordLineEdit"));
     form->addRow(tr("Current Master Password:"), m_old);
-
-    m_password = new QLineEdit(this);
-    m_password->setObjectName(QStringLiteral("passwordLineEdit"));
-    m_password->setEchoMode(QLineEdit::Password);
-    m_password->setMaxLength(256);
-    form->addRow(tr("New Master Password:"), m_password);
-
-    m_strength = new QTextBrowser(this);
-    m_strength->setObjectName(QStringLiteral("strengthTextEdit"));
-    m_strength->setOpenExternalLinks(true);
-    m_strength->setFixedHeight(104);
-    m_strength->setFocusPolicy(Qt::NoFocus);
-    form->addRow(QString(), m_strength);
-
-    m_repeat = new QLineEdit(this);
-    m_repeat->setObjectName(QStringLiteral("repeatPasswordLineEdit"));
-    m_repeat->setEchoMode(QLineEdit::Password);
-    m_repeat->setMaxLength(256);
-    form->addRow(tr("Repeat new password:"), m_repeat);
-
-    auto* show = new QCheckBox(tr("Show password"), this);
-    show->setObjectName(QStringLiteral("showPasswordCheckbox"));
-    form->addRow(QString(), show);
+    const access_p::PasswordChoiceWidgets choice = access_p::addPasswordChoiceRows(
+        this, form, tr("New Master Password:"), tr("Repeat new password:"), tr("Show password"));
+    m_password = choice.password;
+    m_strength = choice.strength;
+    m_repeat = choice.repeat;
     layout->addLayout(form);
 
-    layout->addStretch(1);
-    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    m_buttons->setObjectName(QStringLiteral("buttonBox"));
-    m_buttons->button(QDialogButtonBox::Ok)->setText(tr("Ok"));
-    m_buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
-    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(m_buttons);
+    m_buttons = access_p::addOkCancelButtons(this, layout, tr("Ok"), tr("Cancel"));
 
     m_rules = new PasswordChoiceRules(m_password, m_repeat, m_strength, m_buttons, this);
     connect(m_password, &QLineEdit::textChanged, this, &ChangePasswordDialog::passwordLineEdit_TextChanged);
@@ -167,15 +135,18 @@ int commitPasswordChange(const QString& folder, const QByteArray& oldMasterKey, 
     };
     const QByteArray dbk = readKeyFile(folder, kDbkFileName);
     if (dbk.isEmpty())
-        return fail(QT_TRANSLATE_NOOP("MainWindow", "Internal error reading cryptographic objects:\nMaster Password not changed"));
+        return fail(QT_TRANSLATE_NOOP("MainWindow",
+                                      "Internal error reading cryptographic objects:\nMaster Password not changed"));
     QByteArray storage = storageKeyFrom(dbk, oldMasterKey);
     QByteArray wrapped = storage.isEmpty() ? QByteArray() : encryptBytes(storage, changed.masterKey);
     wipeBytes(storage);
     if (wrapped.isEmpty())
-        return fail(QT_TRANSLATE_NOOP("MainWindow", "Internal error generating cryptographic objects:\nMaster Password not changed"));
+        return fail(QT_TRANSLATE_NOOP("MainWindow",
+                                      "Internal error generating cryptographic objects:\nMaster Password not changed"));
     QString writeError;
     if (writeKeyFiles(folder, wrapped, changed.vkContent, changed.rs1Content, &writeError) != 0)
-        return fail(QT_TRANSLATE_NOOP("MainWindow", "Internal saving cryptographic objects:\nMaster Password not changed"));
+        return fail(
+            QT_TRANSLATE_NOOP("MainWindow", "Internal saving cryptographic objects:\nMaster Password not changed"));
     if (newDbk)
         *newDbk = wrapped;
     return 0;

@@ -6,13 +6,11 @@
 #include "crypto/cryptobytes.h"
 #include "passwords/pwdstrength.h"
 
-#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QTextBrowser>
 #include <QVBoxLayout>
 
 namespace {
@@ -35,9 +33,7 @@ FirstUseDialog::FirstUseDialog(QWidget* parent) : QDialog(parent), m_collector(r
     setWindowTitle(tr("KIVO") + tr(" - ") + tr("First use"));
     setWindowIcon(QIcon(QStringLiteral(":/Icons/kivo_logo.png")));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 20, 20, 16);
-    layout->setSpacing(12);
+    auto* layout = access_p::makeDialogLayout(this, 12);
     layout->addWidget(access_p::makeHeader(
         this, tr("<p><b><font size=+1>Welcome to KIVO</font></b></p>"
                  "<p>Your data will be protected by a Master Password. Please choose a strong one, "
@@ -45,39 +41,15 @@ FirstUseDialog::FirstUseDialog(QWidget* parent) : QDialog(parent), m_collector(r
                  "<a href=\"%1\">Read more</a></p>")
                   .arg(QLatin1String(kPasswordHelpUrl))));
 
-    auto* form = new QFormLayout;
-    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
-    m_password = new QLineEdit(this);
-    m_password->setObjectName(QStringLiteral("passwordLineEdit"));
-    m_password->setEchoMode(QLineEdit::Password);
-    m_password->setMaxLength(256);
-    form->addRow(tr("Master Password:"), m_password);
-
-    m_strength = new QTextBrowser(this);
-    m_strength->setObjectName(QStringLiteral("strengthTextEdit"));
-    m_strength->setOpenExternalLinks(true);
-    m_strength->setFixedHeight(104);
-    m_strength->setFocusPolicy(Qt::NoFocus);
-    form->addRow(QString(), m_strength);
-
-    m_repeat = new QLineEdit(this);
-    m_repeat->setObjectName(QStringLiteral("repeatPasswordLineEdit"));
-    m_repeat->setEchoMode(QLineEdit::Password);
-    m_repeat->setMaxLength(256);
-    form->addRow(tr("Repeat password:"), m_repeat);
-
-    auto* show = new QCheckBox(tr("Show password"), this);
-    show->setObjectName(QStringLiteral("showPasswordCheckbox"));
-    form->addRow(QString(), show);
+    auto* form = access_p::makeForm();
+    const access_p::PasswordChoiceWidgets choice = access_p::addPasswordChoiceRows(
+        this, form, tr("Master Password:"), tr("Repeat password:"), tr("Show password"));
+    m_password = choice.password;
+    m_strength = choice.strength;
+    m_repeat = choice.repeat;
     layout->addLayout(form);
 
-    layout->addStretch(1);
-    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    m_buttons->setObjectName(QStringLiteral("buttonBox"));
-    m_buttons->button(QDialogButtonBox::Ok)->setText(tr("Ok"));
-    m_buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
-    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(m_buttons);
+    m_buttons = access_p::addOkCancelButtons(this, layout, tr("Ok"), tr("Cancel"));
 
     m_rules = new PasswordChoiceRules(m_password, m_repeat, m_strength, m_buttons, this);
     connect(m_password, &QLineEdit::textChanged, this, &FirstUseDialog::passwordLineEdit_TextChanged);

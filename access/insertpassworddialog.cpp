@@ -1,15 +1,14 @@
 #include "access/insertpassworddialog.h"
 
 #include "access/accessprompter.h"
+#include "access/accessui_p.h"
 #include "app/datafolder.h"
 #include "crypto/cryptobytes.h"
 #include "crypto/keyhierarchy.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 InsertPasswordDialog::InsertPasswordDialog(QWidget* parent, const QString& keyFolder)
@@ -18,30 +17,17 @@ InsertPasswordDialog::InsertPasswordDialog(QWidget* parent, const QString& keyFo
     setObjectName(QStringLiteral("InsertPasswordDialog"));
     setWindowTitle(tr("Dialog"));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 20, 20, 16);
-    layout->setSpacing(10);
+    auto* layout = access_p::makeDialogLayout(this, 10);
     auto* label = new QLabel(tr("Please insert your Master Password:"), this);
     label->setObjectName(QStringLiteral("label"));
     layout->addWidget(label);
 
-    auto* password = new QLineEdit(this);
-    password->setObjectName(QStringLiteral("passwordLineEdit"));
-    password->setEchoMode(QLineEdit::Password);
+    auto* password = access_p::makePasswordEdit(this, QStringLiteral("passwordLineEdit"));
     password->setMinimumWidth(300);
     layout->addWidget(password);
+    layout->addWidget(access_p::makeShowPasswordCheckBox(this, tr("Show password")));
 
-    auto* show = new QCheckBox(tr("Show password"), this);
-    show->setObjectName(QStringLiteral("showPasswordCheckbox"));
-    layout->addWidget(show);
-
-    layout->addStretch(1);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->setObjectName(QStringLiteral("buttonBox"));
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("Ok"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    access_p::addOkCancelButtons(this, layout, tr("Ok"), tr("Cancel"));
 
     QMetaObject::connectSlotsByName(this);
     password->setFocus();

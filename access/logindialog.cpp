@@ -8,7 +8,6 @@
 #endif
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -40,18 +39,12 @@ LoginDialog::LoginDialog(QWidget* parent) : QDialog(parent), m_hintProvider(sett
     setWindowTitle(tr("KIVO") + tr(" login"));
     setWindowIcon(QIcon(QStringLiteral(":/Icons/kivo_logo.png")));
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(20, 20, 20, 16);
-    layout->setSpacing(12);
-    layout->addWidget(access_p::makeHeader(
-        this, tr("<p><b><font size=+1>Welcome to KIVO</font></b></p>"
-                 "<p>Please insert your Master Password to unlock your data.</p>")));
+    auto* layout = access_p::makeDialogLayout(this, 12);
+    layout->addWidget(access_p::makeHeader(this, tr("<p><b><font size=+1>Welcome to KIVO</font></b></p>"
+                                                    "<p>Please insert your Master Password to unlock your data.</p>")));
 
-    auto* form = new QFormLayout;
-    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
-    m_password = new QLineEdit(this);
-    m_password->setObjectName(QStringLiteral("passwordLineEdit"));
-    m_password->setEchoMode(QLineEdit::Password);
+    auto* form = access_p::makeForm();
+    m_password = access_p::makePasswordEdit(this, QStringLiteral("passwordLineEdit"));
     m_password->setMinimumWidth(260);
     form->addRow(tr("Master Password:"), m_password);
     layout->addLayout(form);
@@ -89,13 +82,7 @@ LoginDialog::LoginDialog(QWidget* parent) : QDialog(parent), m_hintProvider(sett
     quickRow->addStretch(1);
     layout->addWidget(quick);
 
-    layout->addStretch(1);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    buttons->setObjectName(QStringLiteral("buttonBox"));
-    buttons->button(QDialogButtonBox::Ok)->setText(tr("Ok"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(tr("Cancel"));
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    access_p::addOkCancelButtons(this, layout, tr("Ok"), tr("Cancel"));
 
     QMetaObject::connectSlotsByName(this);
     m_password->setFocus();
