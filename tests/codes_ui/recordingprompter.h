@@ -27,6 +27,16 @@ public:
         pageTitles << title;
         pages << html;
     }
+    // Forgets everything and goes back to the default answers.
+    void reset()
+    {
+        messages.clear();
+        questions.clear();
+        pageTitles.clear();
+        pages.clear();
+        answer = false;
+        choice = ExistingCardChoice::Abort;
+    }
 
     QStringList messages;
     QStringList questions;

@@ -7,7 +7,7 @@
 #include "crypto/keyhierarchy.h"
 #include "mainwindow/cardform.h"
 #include "mainwindow/mainwindow.h"
-#include "testprompter.h"
+#include "windowtestbase.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,8 +17,6 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QToolTip>
@@ -39,7 +37,7 @@ constexpr int kPin = 9;
 
 } // namespace
 
-class TestMainWindow : public QObject
+class TestMainWindow : public WindowTestBase
 {
     Q_OBJECT
 private slots:
@@ -71,59 +69,29 @@ private:
     // Saves a card straight into the store, as an earlier session would have.
     QString storeCard(int type, const QString& description, const QMap<int, QString>& contents,
                       const QString& tags = QString());
-    QTreeWidgetItem* findItem(QTreeWidget* tree, const QString& text);
-    void click(QTreeWidget* tree, QTreeWidgetItem* item);
-    QStringList listedDescriptions(MainWindow* w);
     QWidget* content(MainWindow* w, int templateId);
     void openNewCard(MainWindow* w, const QString& category);
-
-    CryptoObjects m_objects;
-    QByteArray m_storageKey;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    TestPrompter m_prompter;
 };
 
 void TestMainWindow::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    setApplicationIdentity();
-    // Fixed entropy: the same vault keys on every run.
-    QByteArray entropy;
-    for (int i = 0; i < 1024; ++i)
-        entropy.append(char((i * 37 + 11) & 0xff));
-    QCOMPARE(createCryptoObjects(entropy, QString::fromLatin1(kPassword), &m_objects), 0);
-    m_storageKey = storageKeyFrom(m_objects.dbkContent, m_objects.masterKey);
-    QCOMPARE(m_storageKey.size(), 32);
-    Prompter::setInstance(&m_prompter);
+    createVault(QString::fromLatin1(kPassword), 37, 11);
 }
 
 void TestMainWindow::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    setDataFolderOverride(m_dir->path());
-    QString error;
-    QCOMPARE(writeKeyFiles(dataFolderPath(), m_objects.dbkContent, m_objects.vkContent, m_objects.rs1Content, &error),
-             0);
-    m_prompter.reset();
-    QApplication::clipboard()->clear();
+    openDataFolder();
 }
 
 void TestMainWindow::cleanup()
 {
-    setDataFolderOverride(QString());
-    m_dir.reset();
+    closeDataFolder();
 }
 
 std::unique_ptr<MainWindow> TestMainWindow::openWindow(int score)
 {
     auto w = std::make_unique<MainWindow>(QByteArray(), score, m_objects.masterKey, nullptr, QString());
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w.get()))
-        qWarning("window not exposed");
-    // What the window said while opening (a new settings file) is not under test here.
-    m_prompter.messages.clear();
-    m_prompter.titles.clear();
+    showWindow(w.get());
     return w;
 }
 
@@ -141,29 +109,6 @@ QString TestMainWindow::storeCard(int type, const QString& description, const QM
     if (saveCard(card, dataFolderPath(), m_storageKey, false, false, false, false) != 0)
         return QString();
     return card.id();
-}
-
-QTreeWidgetItem* TestMainWindow::findItem(QTreeWidget* tree, const QString& text)
-{
-    const auto found = tree->findItems(text, Qt::MatchExactly, 0);
-    return found.isEmpty() ? nullptr : found.first();
-}
-
-void TestMainWindow::click(QTreeWidget* tree, QTreeWidgetItem* item)
-{
-    tree->scrollToItem(item);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
-}
-
-QStringList TestMainWindow::listedDescriptions(MainWindow* w)
-{
-    auto* tree = w->findChild<QTreeWidget*>(QStringLiteral("CardsTree"));
-    QStringList out;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        if (!tree->topLevelItem(i)->data(0, Qt::UserRole).toString().isEmpty())
-            out << tree->topLevelItem(i)->text(0);
-    }
-    return out;
 }
 
 // The content widget of the first field made from templateId in the shown card.

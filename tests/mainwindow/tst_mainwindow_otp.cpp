@@ -14,7 +14,8 @@
 #include "mainwindow/mainwindow.h"
 #include "otp/hotp.h"
 #include "otp/timecheck.h"
-#include "testprompter.h"
+#include "tests/codes_ui/recordingprompter.h"
+#include "windowtestbase.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,8 +24,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QtTest>
@@ -65,44 +64,6 @@ QString b64(const char* text)
     return QString::fromLatin1(QByteArray(text).toBase64());
 }
 
-// Answers the authenticator's boxes and keeps what they showed.
-class CodesAnswers : public CodesPrompter
-{
-public:
-    void message(QWidget*, const QString&, const QString& text) override { messages << text; }
-    bool ask(QWidget*, const QString& title, const QString&, bool) override
-    {
-        questions << title;
-        return answer;
-    }
-    ExistingCardChoice askExistingCard(QWidget*) override
-    {
-        questions << QStringLiteral("existing card");
-        return choice;
-    }
-    void showOtpPage(QWidget*, const QString& title, const QString& html) override
-    {
-        pageTitles << title;
-        pages << html;
-    }
-    void reset()
-    {
-        messages.clear();
-        questions.clear();
-        pageTitles.clear();
-        pages.clear();
-        answer = false;
-        choice = ExistingCardChoice::Abort;
-    }
-
-    QStringList messages;
-    QStringList questions;
-    QStringList pageTitles;
-    QStringList pages;
-    bool answer = false;
-    ExistingCardChoice choice = ExistingCardChoice::Abort;
-};
-
 // Presses OK of the code dialog as a user would.
 int acceptCodeDialog(QDialog* d)
 {
@@ -118,7 +79,7 @@ int acceptCodeDialog(QDialog* d)
 
 } // namespace
 
-class TestMainWindowOtp : public QObject
+class TestMainWindowOtp : public WindowTestBase
 {
     Q_OBJECT
 private slots:
@@ -147,16 +108,11 @@ private:
     QVector<Card> storedOtpCards();
     // Copies text to the clipboard and presses the SQ button; the dialogs answer from m_script.
     void pressSqButton(MainWindow* w, const QString& clipboardText);
-    QTreeWidgetItem* findItem(QTreeWidget* tree, const QString& text);
-    void click(QTreeWidget* tree, QTreeWidgetItem* item);
     void showCard(MainWindow* w, const QString& description);
+    // Sorted, unlike the list's own order.
     QStringList listedDescriptions(MainWindow* w);
 
-    CryptoObjects m_objects;
-    QByteArray m_storageKey;
-    std::unique_ptr<QTemporaryDir> m_dir;
-    TestPrompter m_prompter;
-    CodesAnswers m_codes;
+    RecordingPrompter m_codes;
     // Each modal dialog the window runs takes the next step; none left cancels.
     QList<std::function<int(QDialog*)>> m_script;
     QStringList m_dialogsRun;
@@ -165,38 +121,22 @@ private:
 
 void TestMainWindowOtp::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    setApplicationIdentity();
-    QByteArray entropy;
-    for (int i = 0; i < 1024; ++i)
-        entropy.append(char((i * 53 + 7) & 0xff));
-    QCOMPARE(createCryptoObjects(entropy, QString::fromLatin1(kPassword), &m_objects), 0);
-    m_storageKey = storageKeyFrom(m_objects.dbkContent, m_objects.masterKey);
-    QCOMPARE(m_storageKey.size(), 32);
-    Prompter::setInstance(&m_prompter);
+    createVault(QString::fromLatin1(kPassword), 53, 7);
     CodesPrompter::setInstance(&m_codes);
 }
 
 void TestMainWindowOtp::init()
 {
-    m_dir = std::make_unique<QTemporaryDir>();
-    QVERIFY(m_dir->isValid());
-    setDataFolderOverride(m_dir->path());
-    QString error;
-    QCOMPARE(writeKeyFiles(dataFolderPath(), m_objects.dbkContent, m_objects.vkContent, m_objects.rs1Content, &error),
-             0);
-    m_prompter.reset();
+    openDataFolder();
     m_codes.reset();
     m_script.clear();
     m_dialogsRun.clear();
     m_timeChecks = 0;
-    QApplication::clipboard()->clear();
 }
 
 void TestMainWindowOtp::cleanup()
 {
-    setDataFolderOverride(QString());
-    m_dir.reset();
+    closeDataFolder();
 }
 
 std::unique_ptr<MainWindow> TestMainWindowOtp::openWindow()
@@ -214,11 +154,7 @@ std::unique_ptr<MainWindow> TestMainWindowOtp::openWindow()
     // just now: no time-based password asks for a check unless a test says so.
     PlatformTimeDriftStore().storeTimeDrift(0,
                                             QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")));
-    w->show();
-    if (!QTest::qWaitForWindowExposed(w.get()))
-        qWarning("window not exposed");
-    m_prompter.messages.clear();
-    m_prompter.titles.clear();
+    showWindow(w.get());
     return w;
 }
 
@@ -263,18 +199,6 @@ void TestMainWindowOtp::pressSqButton(MainWindow* w, const QString& clipboardTex
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-QTreeWidgetItem* TestMainWindowOtp::findItem(QTreeWidget* tree, const QString& text)
-{
-    const auto found = tree->findItems(text, Qt::MatchExactly, 0);
-    return found.isEmpty() ? nullptr : found.first();
-}
-
-void TestMainWindowOtp::click(QTreeWidget* tree, QTreeWidgetItem* item)
-{
-    tree->scrollToItem(item);
-    QTest::mouseClick(tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(item).center());
-}
-
 void TestMainWindowOtp::showCard(MainWindow* w, const QString& description)
 {
     auto* cards = w->findChild<QTreeWidget*>(QStringLiteral("CardsTree"));
@@ -287,12 +211,7 @@ void TestMainWindowOtp::showCard(MainWindow* w, const QString& description)
 
 QStringList TestMainWindowOtp::listedDescriptions(MainWindow* w)
 {
-    auto* tree = w->findChild<QTreeWidget*>(QStringLiteral("CardsTree"));
-    QStringList out;
-    for (int i = 0; i < tree->topLevelItemCount(); ++i) {
-        if (!tree->topLevelItem(i)->data(0, Qt::UserRole).toString().isEmpty())
-            out << tree->topLevelItem(i)->text(0);
-    }
+    QStringList out = WindowTestBase::listedDescriptions(w);
     out.sort();
     return out;
 }
