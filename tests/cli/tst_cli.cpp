@@ -2,6 +2,7 @@
 // its own --data-dir inside a temporary folder and passwords on standard input.
 
 #include "app/preflight.h"
+#include "clitestbase.h"
 #include "crypto/machinekey.h"
 
 #include <QDir>
@@ -18,16 +19,6 @@ namespace {
 
 const QString kPassword = QStringLiteral("Orchard-Lamp-42!");
 const QString kOtherPassword = QStringLiteral("Velvet-Canyon-77#");
-
-struct Run
-{
-    int code = -1;
-    QString out;
-    QString err;
-
-    QStringList errLines() const { return err.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
-    QJsonObject json() const { return QJsonDocument::fromJson(out.toUtf8()).object(); }
-};
 
 // The type codes of the catalogue, by id.
 const char* const kCodes[] = {"",      "WEB",        "MAIL",    "CC",        "BANK",    "OTP",
@@ -52,7 +43,7 @@ QByteArray readBytes(const QString& path)
 
 } // namespace
 
-class TestCli : public QObject
+class TestCli : public CliTestBase
 {
     Q_OBJECT
 
@@ -95,32 +86,13 @@ private:
     QString idOf(const QString& dataDir, const QString& description, const QString& password) const;
     QJsonArray listCards(const QString& dataDir, const QString& password) const;
 
-    QTemporaryDir m_root;
-    QString m_binary;
-    QProcessEnvironment m_env;
     QString m_vaultA;
     QString m_vaultB;
 };
 
 Run TestCli::run(const QString& dataDir, const QStringList& args, const QString& input) const
 {
-    QProcess p;
-    p.setProcessEnvironment(m_env);
-    p.start(m_binary, QStringList{QStringLiteral("--data-dir"), dataDir} + args);
-    Run r;
-    if (!p.waitForStarted(10000))
-        return r;
-    p.write(input.toUtf8());
-    p.closeWriteChannel();
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return runCli(dataDir, args, input, m_env);
 }
 
 QString TestCli::newVault(const QString& name, const QString& password) const
@@ -149,15 +121,9 @@ QString TestCli::idOf(const QString& dataDir, const QString& description, const 
 
 void TestCli::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_root.isValid());
-    m_binary = QStringLiteral(KIVO_BINARY_DIR "/cli/kivo-cli");
-    QVERIFY2(QFileInfo(m_binary).isExecutable(), qPrintable(m_binary));
-    // The children's per-user settings store and data location stay inside the temporary folder.
-    m_env = QProcessEnvironment::systemEnvironment();
-    m_env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root.filePath(QStringLiteral("config")));
-    m_env.insert(QStringLiteral("XDG_DATA_HOME"), m_root.filePath(QStringLiteral("data")));
-    m_env.insert(QStringLiteral("HOME"), m_root.filePath(QStringLiteral("home")));
+    setUpCli();
+    if (QTest::currentTestFailed())
+        return;
 
     m_vaultA = newVault(QStringLiteral("a"), kPassword);
     QVERIFY(!m_vaultA.isEmpty());

@@ -2,6 +2,7 @@
 // real processes on temporary vaults, passwords on standard input, and a local
 // SNTP responder in place of the time servers.
 
+#include "clitestbase.h"
 #include "crypto/cryptobytes.h"
 
 #include <QDateTime>
@@ -34,23 +35,6 @@ const QString kPassword = QStringLiteral("Orchard-Lamp-42!");
 const QString kRfcBase32 = QStringLiteral("GEZDGNBVGY3TQOJQGEZDGNBVGY3TQOJQ");
 const QString kRfcHex = QStringLiteral("3132333435363738393031323334353637383930");
 const QString kEnrollmentPassword = QStringLiteral("KVZ7TEST9QR");
-
-struct Run
-{
-    int code = -1;
-    QString out;
-    QString err;
-
-    QJsonObject json() const { return QJsonDocument::fromJson(out.toUtf8()).object(); }
-    // The value after "One-time password: " in the text output.
-    QString pagePassword() const
-    {
-        const auto m =
-            QRegularExpression(QStringLiteral("^One-time password: (\\S+)$"), QRegularExpression::MultilineOption)
-                .match(out);
-        return m.hasMatch() ? m.captured(1) : QString();
-    }
-};
 
 QString hotpUri(const QString& issuer, const QString& user, int counter, int digits = 6)
 {
@@ -175,7 +159,7 @@ private:
 
 Q_DECLARE_METATYPE(FakeTimeServer::Mode)
 
-class TestCliOtp : public QObject
+class TestCliOtp : public CliTestBase
 {
     Q_OBJECT
 
@@ -217,9 +201,6 @@ private:
     // The time-based passwords for every step between two moments (one or two).
     QStringList totpBetween(qint64 from, qint64 to, int digits, int drift) const;
 
-    QTemporaryDir m_root;
-    QString m_binary;
-    QProcessEnvironment m_env;
     FakeTimeServer m_server;
     bool m_haveOathtool = false;
     mutable int m_vaults = 0;
@@ -227,15 +208,10 @@ private:
 
 void TestCliOtp::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QVERIFY(m_root.isValid());
-    m_binary = QStringLiteral(KIVO_BINARY_DIR "/cli/kivo-cli");
-    QVERIFY2(QFileInfo(m_binary).isExecutable(), qPrintable(m_binary));
+    setUpCli();
+    if (QTest::currentTestFailed())
+        return;
     QVERIFY(m_server.start());
-    m_env = QProcessEnvironment::systemEnvironment();
-    m_env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_root.filePath(QStringLiteral("config")));
-    m_env.insert(QStringLiteral("XDG_DATA_HOME"), m_root.filePath(QStringLiteral("data")));
-    m_env.insert(QStringLiteral("HOME"), m_root.filePath(QStringLiteral("home")));
     // Every clock check of every run goes to the local responder, never to a real server.
     m_env.insert(QStringLiteral("KIVO_TEST_TIME_SERVER"), QStringLiteral("127.0.0.1:%1").arg(m_server.port()));
     m_haveOathtool = !QStandardPaths::findExecutable(QStringLiteral("oathtool")).isEmpty();
@@ -244,23 +220,7 @@ void TestCliOtp::initTestCase()
 Run TestCliOtp::run(const QString& dataDir, const QStringList& args, const QString& input,
                     const QProcessEnvironment* env) const
 {
-    QProcess p;
-    p.setProcessEnvironment(env ? *env : m_env);
-    p.start(m_binary, QStringList{QStringLiteral("--data-dir"), dataDir} + args);
-    Run r;
-    if (!p.waitForStarted(10000))
-        return r;
-    p.write(input.toUtf8());
-    p.closeWriteChannel();
-    if (!p.waitForFinished(60000)) {
-        p.kill();
-        p.waitForFinished();
-        return r;
-    }
-    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
+    return runCli(dataDir, args, input, env ? *env : m_env);
 }
 
 QString TestCliOtp::newVault(const QString& name) const
