@@ -190,6 +190,13 @@ void CardForm::clearCard()
     m_temp = Card();
     clearLayouts();
     findChild<QFrame*>(QStringLiteral("cardHeaderLine"))->hide();
+    // An empty area reads as broken; say what to do instead.
+    auto* hint = new QLabel(tr("No card selected.\nChoose a category on the left, then \"New Card\" to add one."));
+    hint->setObjectName(QStringLiteral("emptyCardHint"));
+    hint->setAlignment(Qt::AlignCenter);
+    hint->setWordWrap(true);
+    hint->setEnabled(false);
+    m_bodyLayout->addWidget(hint, 0, 0, 1, -1);
 }
 
 void CardForm::clearLayouts()
