@@ -20,20 +20,32 @@ public:
     {
         auto* window = new MainWindow(objects.masterKey, objects.vkContent, objects.dbkContent, objects.rs1Content,
                                       translator, translationPath);
-        window->startNetworkServices();
+        startOnce(window);
         return window;
     }
     QWidget* createLogin(const QByteArray& emptyArray, int passwordScore, const QByteArray& masterKey,
                          QTranslator* translator, const QString& translationPath) override
     {
         auto* window = new MainWindow(emptyArray, passwordScore, masterKey, translator, translationPath);
-        window->startNetworkServices();
+        startOnce(window);
         return window;
     }
     bool initFailed(const QWidget* window) const override
     {
         return static_cast<const MainWindow*>(window)->initFailed();
     }
+
+private:
+    // The clock check runs once per start of the program, not after every lock or restart.
+    void startOnce(MainWindow* window)
+    {
+        if (m_started)
+            return;
+        m_started = true;
+        window->startNetworkServices();
+    }
+
+    bool m_started = false;
 };
 
 } // namespace
