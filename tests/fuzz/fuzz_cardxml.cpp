@@ -4,7 +4,9 @@
 #include "tests/fuzz/fuzz_common.h"
 
 #include "cards/card.h"
+#include "cards/cardstore.h"
 #include "cards/cardxml.h"
+#include "crypto/cryptobytes.h"
 
 namespace {
 
@@ -54,6 +56,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     FUZZ_CHECK(fast.code == CardXmlOk || fast.code == CardXmlNotWellFormed || fast.code == CardXmlUnacceptable);
     FUZZ_CHECK(fast.code == reference.code);
     FUZZ_CHECK(fast.xml == reference.xml);
+
+    // A card received by sync goes through the same reader once decrypted.
+    if (!bytes.isEmpty()) {
+        static const QByteArray key = sha256Bytes("kivo fuzz sync key");
+        Card synced;
+        const int rc = cardFromEncryptedBlob(synced, encryptBytes(bytes, key), key);
+        FUZZ_CHECK(rc == fast.code);
+        if (rc == CardXmlOk) {
+            FUZZ_CHECK(synced.id().isEmpty());
+            FUZZ_CHECK(written(synced, rc).xml == fast.xml);
+        }
+    }
     if (fast.code != CardXmlOk)
         return 0;
 

@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QSettings>
 
+#include <memory>
+
 #include "app/datafolder.h"
 #include "crypto/cryptobytes.h"
 #include "settings/settings.h"
