@@ -634,11 +634,8 @@ int cardFromXmlUtf8(Card& card, const QByteArray& utf8, const QString& fileId)
     int fast = CardXmlNotWellFormed;
     if (parseCardFast(card, utf8.constData(), n, fileId, &fast))
         return fast;
-    QXmlStreamReader xml(zero < 0 ? utf8 : utf8.left(n));
-    const int rc = parseCard(card, xml, false, fileId);
-    // The reader refuses malformed UTF-8 that the text path reads with replacement
-    // characters; give such a document the text path's answer.
-    if (rc == CardXmlNotWellFormed)
-        return cardFromXml(card, QString::fromUtf8(utf8.constData(), n), fileId);
-    return rc;
+    // Everything the fast reader leaves goes to the text path. The stream reader over the
+    // bytes would disagree with it on malformed UTF-8: it drops a sequence cut off at the
+    // end unseen, where the text path reads a replacement character.
+    return cardFromXml(card, QString::fromUtf8(utf8.constData(), n), fileId);
 }
