@@ -49,8 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     QVector<Card> cards;
     const int rc = cardsFromCsv(text, cards);
-    FUZZ_CHECK(rc == CsvImportOk || rc == CsvImportBadHeader || rc == CsvImportBadCellCount
-               || rc == CsvImportBadCardCount || rc >= CsvImportCardError);
+    FUZZ_CHECK(rc == CsvImportOk || rc == CsvImportBadHeader || rc == CsvImportBadCellCount ||
+               rc == CsvImportBadCardCount || rc >= CsvImportCardError);
     if (rc >= CsvImportCardError)
         FUZZ_CHECK(cards.size() == rc - CsvImportCardError);
     if (rc != CsvImportOk || cards.isEmpty())

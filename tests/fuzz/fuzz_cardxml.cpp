@@ -12,7 +12,8 @@ namespace {
 
 const QString kFileId = QStringLiteral("00112233445566778899AABBCCDDEEFF");
 
-struct Outcome {
+struct Outcome
+{
     int code = -1;
     QString xml; // the card written back when it was read
 };

@@ -21,8 +21,8 @@ void checkField(const ChallengeField& f)
     FUZZ_CHECK(!f.rawLabel.isEmpty() || !f.rawValue.isEmpty());
     FUZZ_CHECK(f.rawLabel.isEmpty() || !f.label.isEmpty());
     ChallengeField again;
-    FUZZ_CHECK(again.parse(QStringLiteral("CHF:") + f.kind + QLatin1Char(':') + f.rawLabel + QLatin1Char(',')
-                           + f.rawValue));
+    FUZZ_CHECK(
+        again.parse(QStringLiteral("CHF:") + f.kind + QLatin1Char(':') + f.rawLabel + QLatin1Char(',') + f.rawValue));
     FUZZ_CHECK(again.kind == f.kind && again.label == f.label && again.value == f.value);
     FUZZ_CHECK(again.rawLabel == f.rawLabel && again.rawValue == f.rawValue);
 }
@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzzSetUp();
     const bool sign = size > 0 && (data[0] & 1);
-    const QString raw = QString::fromUtf8(reinterpret_cast<const char*>(data) + (size > 0 ? 1 : 0),
-                                          int(size > 0 ? size - 1 : 0));
+    const QString raw =
+        QString::fromUtf8(reinterpret_cast<const char*>(data) + (size > 0 ? 1 : 0), int(size > 0 ? size - 1 : 0));
     const QString text = sign ? raw + QLatin1Char(';') + tagOf(raw) : raw;
 
     const QString body = verifyChallenge(text);

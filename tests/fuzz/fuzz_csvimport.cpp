@@ -26,7 +26,8 @@ int expectedResult(const QByteArray& bytes, bool encrypted, int* cardCount)
     QByteArray plain = bytes;
     if (encrypted) {
         const int nul = bytes.indexOf('\0');
-        const QByteArray opened = nul < 0 ? QByteArray() : decryptBytes(bytes.mid(nul + 1), sha256Bytes(kCsvKey.toUtf8()));
+        const QByteArray opened =
+            nul < 0 ? QByteArray() : decryptBytes(bytes.mid(nul + 1), sha256Bytes(kCsvKey.toUtf8()));
         if (opened.isEmpty() || !opened.startsWith(kCsvPlainMarker))
             return CsvImportWrongKey;
         plain = opened.mid(int(qstrlen(kCsvPlainMarker)));

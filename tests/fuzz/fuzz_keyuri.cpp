@@ -53,8 +53,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         checkMap(check.keyUri);
         // Only what the OTP code supports is let through.
         FUZZ_CHECK(check.keyUri.value(QStringLiteral("algorithm")).toUpper() == QLatin1String("SHA1"));
-        if (check.keyUri.value(QStringLiteral("protocol")) == QLatin1String("totp")
-            && check.keyUri.contains(QStringLiteral("period")))
+        if (check.keyUri.value(QStringLiteral("protocol")) == QLatin1String("totp") &&
+            check.keyUri.contains(QStringLiteral("period")))
             FUZZ_CHECK(check.keyUri.value(QStringLiteral("period")).toInt() == 30);
     } else {
         FUZZ_CHECK(!check.message.isEmpty());

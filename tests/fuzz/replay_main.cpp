@@ -71,8 +71,8 @@ QByteArray mutate(const QVector<QByteArray>& seeds, Rng& rng)
             break;
         case 1: // overwrite a byte with a special or random one
             if (!d.isEmpty())
-                d[rng.below(d.size())] = rng.below(2) ? kSpecial[rng.below(int(sizeof kSpecial) - 1)]
-                                                      : char(rng.below(256));
+                d[rng.below(d.size())] =
+                    rng.below(2) ? kSpecial[rng.below(int(sizeof kSpecial) - 1)] : char(rng.below(256));
             break;
         case 2: { // insert a few bytes
             QByteArray ins;
@@ -174,7 +174,7 @@ int main(int argc, char** argv)
     Rng rng(0x4B49564F46555A5AULL);
     for (int i = 0; i < iterations; ++i)
         runOne(mutate(seeds, rng));
-    std::printf("fuzz %s: %d seeds and %d mutations passed in %lld ms\n", KIVO_FUZZ_NAME, int(seeds.size()),
-                iterations, static_cast<long long>(timer.elapsed()));
+    std::printf("fuzz %s: %d seeds and %d mutations passed in %lld ms\n", KIVO_FUZZ_NAME, int(seeds.size()), iterations,
+                static_cast<long long>(timer.elapsed()));
     return 0;
 }
