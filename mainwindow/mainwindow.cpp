@@ -828,12 +828,8 @@ int MainWindow::storeOtpCounter(Card& card)
     QByteArray key = storageKey();
     if (key.isEmpty())
         return 1;
+    // On success the store hands back the card as written (new date and status).
     int rc = saveCard(card, dataFolderPath(), key, true, false, false, false);
-    if (rc == 0) {
-        Card stored;
-        if (loadCardById(stored, card.id(), dataFolderPath(), key) == 0)
-            card = stored;
-    }
     // Even unsaved, the advanced counter stays in memory so that no password repeats
     // in this session and the next save of the card writes it.
     if (!m_index.replace(card, key))
