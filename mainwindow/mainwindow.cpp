@@ -185,14 +185,12 @@ void MainWindow::loadCards()
         return;
     }
     QVector<Card> cards;
-    QStringList failed;
-    if (loadCardsFromStorage(folder, key, cards, &failed) != 0) {
+    // The store logs each card that fails to load.
+    if (loadCardsFromStorage(folder, key, cards) != 0) {
         message(tr("Internal error with storage key"));
         wipeBytes(key);
         return;
     }
-    for (const QString& id : failed)
-        qDebug().noquote() << "MainWindow::loadCardsFromStorage(): error on card " + id;
     m_index.reset(cards, key);
     wipeBytes(key);
 }
