@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
     cmake g++ make pkg-config
     qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qttools5-dev-tools
-    libssl-dev libcrypt-dev libzxing-dev libbenchmark-dev
+    libssl-dev libcrypt-dev libzxing-dev libbenchmark-dev zlib1g-dev
     openssl oathtool qrencode
     xvfb xauth xdotool imagemagick fonts-dejavu-core
 )
