@@ -34,7 +34,7 @@ bool MessageBoxAccessPrompter::ask(QWidget* parent, const QString& title, const 
 }
 
 AccessPrompter::WrongPasswordAnswer MessageBoxAccessPrompter::askWrongPassword(QWidget* parent, const QString& title,
-                                                                              const QString& text)
+                                                                               const QString& text)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::Yes);

@@ -119,8 +119,7 @@ void FirstUseMouseMovementDialog::appendRunningText(const QString& text)
     const int width = qMax(1, m_running->width());
     const int height = qMax(1, m_running->height());
     // Keep the newest part visible: drop from the front while the wrapped text would overflow.
-    while (!m_runningText.isEmpty() &&
-           (fm.horizontalAdvance(m_runningText) / width + 1) * fm.lineSpacing() >= height)
+    while (!m_runningText.isEmpty() && (fm.horizontalAdvance(m_runningText) / width + 1) * fm.lineSpacing() >= height)
         m_runningText.remove(0, qMin(m_runningText.size(), 17));
     m_running->setText(m_runningText);
 }

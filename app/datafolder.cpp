@@ -46,7 +46,8 @@ void setDataFolderOverride(const QString& folder)
 void wipeUserData()
 {
     QDir dir(dataFolderPath());
-    const QStringList files = dir.entryList(QStringList{QStringLiteral("*.*")}, QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList files =
+        dir.entryList(QStringList{QStringLiteral("*.*")}, QDir::Files | QDir::Hidden | QDir::System);
     for (const QString& name : files)
         dir.remove(name);
 }

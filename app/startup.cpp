@@ -208,8 +208,8 @@ int Startup::runLogin()
 
         const bool reset = m_prompter->ask(
             nullptr, QCoreApplication::translate("Startup", "Reset password (and data)"),
-            QCoreApplication::translate("Startup",
-                                        "By resetting your Master Password, you WILL LOSE ALL YOUR DATA!\nAre you sure?"),
+            QCoreApplication::translate(
+                "Startup", "By resetting your Master Password, you WILL LOSE ALL YOUR DATA!\nAre you sure?"),
             false);
         if (!reset)
             continue;

@@ -44,7 +44,8 @@ QString Card::iconPath() const
 QString Card::typeIconPath() const
 {
     const CardType* type = CardType::byId(m_categoryId);
-    return type ? type->iconPath() : QStringLiteral(":/Icons/") + QLatin1String(kBlankIconName) + QStringLiteral(".png");
+    return type ? type->iconPath()
+                : QStringLiteral(":/Icons/") + QLatin1String(kBlankIconName) + QStringLiteral(".png");
 }
 
 void Card::setCategoryId(int id)
@@ -138,19 +139,49 @@ void Card::repairNotes()
         f.repairNote();
 }
 
-QString Card::opr() const { return m_isOtp ? m_opr : QString(); }
-int Card::oln() const { return m_isOtp ? m_oln : 0; }
-int Card::oic() const { return m_isOtp ? m_oic : 0; }
-QString Card::eid() const { return m_isOtp ? m_eid : QString(); }
-QString Card::lid() const { return m_isOtp ? m_lid : QString(); }
-QString Card::ede() const { return m_isOtp ? m_ede : QString(); }
-QString Card::uid() const { return m_isOtp ? m_uid : QString(); }
-QString Card::exd() const { return m_isOtp ? m_exd : QString(); }
-QString Card::see() const { return m_isOtp ? m_see : QString(); }
-bool Card::bke() const { return m_isOtp ? m_bke : true; }
+QString Card::opr() const
+{
+    return m_isOtp ? m_opr : QString();
+}
+int Card::oln() const
+{
+    return m_isOtp ? m_oln : 0;
+}
+int Card::oic() const
+{
+    return m_isOtp ? m_oic : 0;
+}
+QString Card::eid() const
+{
+    return m_isOtp ? m_eid : QString();
+}
+QString Card::lid() const
+{
+    return m_isOtp ? m_lid : QString();
+}
+QString Card::ede() const
+{
+    return m_isOtp ? m_ede : QString();
+}
+QString Card::uid() const
+{
+    return m_isOtp ? m_uid : QString();
+}
+QString Card::exd() const
+{
+    return m_isOtp ? m_exd : QString();
+}
+QString Card::see() const
+{
+    return m_isOtp ? m_see : QString();
+}
+bool Card::bke() const
+{
+    return m_isOtp ? m_bke : true;
+}
 
-void Card::setOtpData(const QString& opr, int oln, int oic, const QString& eid, const QString& lid,
-                      const QString& ede, const QString& uid, const QString& exd, const QString& see, bool bke)
+void Card::setOtpData(const QString& opr, int oln, int oic, const QString& eid, const QString& lid, const QString& ede,
+                      const QString& uid, const QString& exd, const QString& see, bool bke)
 {
     if (!m_isOtp)
         return;
@@ -196,14 +227,13 @@ QString Card::escapedTags() const
 
 bool Card::sameStoredContent(const Card& other) const
 {
-    if (m_categoryId != other.m_categoryId || m_description != other.m_description
-        || m_iconName != other.m_iconName || m_tags != other.m_tags
-        || m_syncStatus.toUpper() != other.m_syncStatus.toUpper() || m_fields != other.m_fields)
+    if (m_categoryId != other.m_categoryId || m_description != other.m_description || m_iconName != other.m_iconName ||
+        m_tags != other.m_tags || m_syncStatus.toUpper() != other.m_syncStatus.toUpper() || m_fields != other.m_fields)
         return false;
     // The counter and flags count too: an advanced HOTP counter must reach the disk.
-    return opr() == other.opr() && oln() == other.oln() && oic() == other.oic() && eid() == other.eid()
-           && lid() == other.lid() && ede() == other.ede() && uid() == other.uid() && exd() == other.exd()
-           && see() == other.see() && bke() == other.bke();
+    return opr() == other.opr() && oln() == other.oln() && oic() == other.oic() && eid() == other.eid() &&
+           lid() == other.lid() && ede() == other.ede() && uid() == other.uid() && exd() == other.exd() &&
+           see() == other.see() && bke() == other.bke();
 }
 
 QString makeCardId(const QString& description)
@@ -213,9 +243,9 @@ QString makeCardId(const QString& description)
     static QAtomicInteger<quint64> counter(0);
     const quint64 n = counter.fetchAndAddRelaxed(1);
     const quint64 r = QRandomGenerator::system()->generate64();
-    const QString text = description + QStringLiteral("_") + QDateTime::currentDateTime().toString()
-                         + QString::number(QDateTime::currentMSecsSinceEpoch()) + QString::number(n)
-                         + QString::number(r, 16);
+    const QString text = description + QStringLiteral("_") + QDateTime::currentDateTime().toString() +
+                         QString::number(QDateTime::currentMSecsSinceEpoch()) + QString::number(n) +
+                         QString::number(r, 16);
     return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex().toUpper());
 }
 

@@ -38,8 +38,8 @@ public:
     QString typeIconPath() const;
 
     int categoryId() const { return m_categoryId; }
-    void setCategoryId(int id);  // also sets isOtp
-    QString categoryName() const;  // translated
+    void setCategoryId(int id);   // also sets isOtp
+    QString categoryName() const; // translated
     bool isCategoryListed() const;
 
     QString typeCode() const { return m_typeCode; }
@@ -76,7 +76,7 @@ public:
     void removeAllFields() { m_fields.clear(); }
     CardField* fieldAt(int pos);
     const CardField* fieldAt(int pos) const;
-    int fieldPosition(int sequenceNumber) const;  // -1 when absent
+    int fieldPosition(int sequenceNumber) const; // -1 when absent
     CardField* fieldBySequenceNumber(int sequenceNumber);
     const CardField* fieldBySequenceNumber(int sequenceNumber) const;
     // The note repair of every Note field.
@@ -92,7 +92,7 @@ public:
     QString uid() const;
     QString exd() const;
     QString see() const;
-    bool bke() const;  // true for a card that is not an OTP card
+    bool bke() const; // true for a card that is not an OTP card
     void setOtpData(const QString& opr, int oln, int oic, const QString& eid, const QString& lid, const QString& ede,
                     const QString& uid, const QString& exd, const QString& see, bool bke);
     void setOic(int oic);
@@ -139,11 +139,11 @@ QString normalizeTags(const QString& tags);
 QString cleanImportedText(const QString& text);
 
 // Escapes of CSV cells and their reverse.
-QString escapeDescription(const QString& text);  // " , LF CR
-QString escapeTags(const QString& text);         // , -> |   " -> &#34;
-QString escapeLabel(const QString& text);        // " ,
-QString escapeContent(const QString& text);      // " , LF CR
-QString unescapeCsvText(const QString& text);    // &#34; &#44; &#10; &#13; back
+QString escapeDescription(const QString& text); // " , LF CR
+QString escapeTags(const QString& text);        // , -> |   " -> &#34;
+QString escapeLabel(const QString& text);       // " ,
+QString escapeContent(const QString& text);     // " , LF CR
+QString unescapeCsvText(const QString& text);   // &#34; &#44; &#10; &#13; back
 
 // A new card from the cells of one CSV row (description, category, icon, tags, then
 // triples internal label, label, content). false for OTP rows (category 5) or too few cells.

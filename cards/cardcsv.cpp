@@ -1,7 +1,7 @@
 #include "cards/cardcsv.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "cards/card.h"
@@ -46,8 +46,8 @@ QString cardsToCsv(const QVector<Card>& cards, int* exported)
     QString text = QStringLiteral("\"CardDescription\",\"CardType\",\"IconType\",\"Tags\",");
     for (int i = 0; i < maxFields; ++i) {
         const QString n = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-        text += quoted(QStringLiteral("FieldType-") + n) + quoted(QStringLiteral("FieldDesc-") + n)
-                + quoted(QStringLiteral("FieldContent-") + n);
+        text += quoted(QStringLiteral("FieldType-") + n) + quoted(QStringLiteral("FieldDesc-") + n) +
+                quoted(QStringLiteral("FieldContent-") + n);
     }
     text += kRowEnd;
 
@@ -55,8 +55,8 @@ QString cardsToCsv(const QVector<Card>& cards, int* exported)
     for (const Card& c : cards) {
         if (c.isOtp())
             continue;
-        QString row = quoted(escapeDescription(c.description())) + quoted(QString::number(c.categoryId()))
-                      + quoted(escapeLabel(c.iconName())) + quoted(escapeTags(c.tags()));
+        QString row = quoted(escapeDescription(c.description())) + quoted(QString::number(c.categoryId())) +
+                      quoted(escapeLabel(c.iconName())) + quoted(escapeTags(c.tags()));
         for (const CardField& f : c.fields())
             row += quoted(escapeLabel(f.internalLabel())) + quoted(f.escapedLabel()) + quoted(f.escapedContent());
         for (int i = c.fieldCount(); i < maxFields; ++i)
@@ -70,8 +70,8 @@ QString cardsToCsv(const QVector<Card>& cards, int* exported)
     return text;
 }
 
-int exportCsv(const QString& fileName, const QVector<Card>& cards, bool overwrite, bool encrypt,
-              const QString& keyText, int& exported)
+int exportCsv(const QString& fileName, const QVector<Card>& cards, bool overwrite, bool encrypt, const QString& keyText,
+              int& exported)
 {
     exported = 0;
     if (fileName.isEmpty())
@@ -147,9 +147,9 @@ int cardsFromCsv(const QString& csv, QVector<Card>& out)
     }
     int triples = 0;
     for (int i = 4; i + 2 < cells.size(); i += 3) {
-        if (!stripCell(cells.at(i)).contains(QLatin1String("FieldType-"))
-            || !stripCell(cells.at(i + 1)).contains(QLatin1String("FieldDesc-"))
-            || !stripCell(cells.at(i + 2)).contains(QLatin1String("FieldContent-")))
+        if (!stripCell(cells.at(i)).contains(QLatin1String("FieldType-")) ||
+            !stripCell(cells.at(i + 1)).contains(QLatin1String("FieldDesc-")) ||
+            !stripCell(cells.at(i + 2)).contains(QLatin1String("FieldContent-")))
             break;
         ++triples;
     }

@@ -25,22 +25,22 @@ enum CsvExportResult {
     CsvExportBadHeader = 4,
     CsvExportBadRow = 5,
     CsvExportCannotOpen = 6,
-    CsvExportEncryptionFailed = 7,  // "Unsuccessful encryption"
-    CsvExportWriteFailed = 8,       // "Error writing file"
+    CsvExportEncryptionFailed = 7, // "Unsuccessful encryption"
+    CsvExportWriteFailed = 8,      // "Error writing file"
 };
 
 enum CsvImportResult {
     CsvImportInternal = -1,
     CsvImportOk = 0,
-    CsvImportNoInput = 1,      // empty file name or data folder
-    CsvImportNoKey = 2,        // empty key for an encrypted file
+    CsvImportNoInput = 1, // empty file name or data folder
+    CsvImportNoKey = 2,   // empty key for an encrypted file
     CsvImportCannotOpen = 3,
-    CsvImportBadSize = 4,      // under 32 bytes or over 64 MiB
+    CsvImportBadSize = 4, // under 32 bytes or over 64 MiB
     CsvImportBadHeader = 5,
     CsvImportBadCellCount = 6,
     CsvImportBadCardCount = 7,
-    CsvImportWrongKey = 8,     // "Unsuccessful CSV decryption (wrong key?)"
-    CsvImportCardError = 100,  // + index of the card that cannot be parsed
+    CsvImportWrongKey = 8,    // "Unsuccessful CSV decryption (wrong key?)"
+    CsvImportCardError = 100, // + index of the card that cannot be parsed
 };
 
 // The CSV text of the cards (OTP cards left out); empty when none remain.

@@ -46,9 +46,9 @@ bool CardField::copyFrom(const CardField& other)
 
 bool CardField::operator==(const CardField& other) const
 {
-    return m_label == other.m_label && m_internalLabel == other.m_internalLabel
-           && m_displayMode == other.m_displayMode && m_fieldType == other.m_fieldType
-           && m_maxLength == other.m_maxLength && m_content == other.m_content;
+    return m_label == other.m_label && m_internalLabel == other.m_internalLabel &&
+           m_displayMode == other.m_displayMode && m_fieldType == other.m_fieldType &&
+           m_maxLength == other.m_maxLength && m_content == other.m_content;
 }
 
 void CardField::repairNote()

@@ -38,13 +38,13 @@ public:
     void setSequenceNumber(int n) { m_sequenceNumber = n; }
 
     QString label() const { return m_label; }
-    void setLabel(const QString& label);  // cut to 39 characters
+    void setLabel(const QString& label); // cut to 39 characters
 
     QString internalLabel() const { return m_internalLabel; }
     void setInternalLabel(const QString& internalLabel) { m_internalLabel = internalLabel; }
 
     int templateId() const { return m_templateId; }
-    void setTemplateId(int id);  // ignored outside 0..34
+    void setTemplateId(int id); // ignored outside 0..34
 
     int fieldType() const { return m_fieldType; }
     void setFieldType(int type) { m_fieldType = type; }

@@ -21,8 +21,7 @@ QDateTime nowUtc(const CardClock& clock)
 // Ids become file names; one from outside (sync) must not reach another folder.
 bool isSafeId(const QString& id)
 {
-    return !id.isEmpty() && !id.contains(QLatin1Char('/')) && !id.contains(QLatin1Char('\\'))
-           && !id.contains(QChar(0));
+    return !id.isEmpty() && !id.contains(QLatin1Char('/')) && !id.contains(QLatin1Char('\\')) && !id.contains(QChar(0));
 }
 
 } // namespace
@@ -30,8 +29,8 @@ bool isSafeId(const QString& id)
 QString cardIdFromFileName(const QString& name)
 {
     const QString base = name.mid(name.lastIndexOf(QLatin1Char('/')) + 1);
-    if (!base.endsWith(QLatin1String(".crd"), Qt::CaseInsensitive)
-        || base.startsWith(QLatin1String("d_"), Qt::CaseInsensitive))
+    if (!base.endsWith(QLatin1String(".crd"), Qt::CaseInsensitive) ||
+        base.startsWith(QLatin1String("d_"), Qt::CaseInsensitive))
         return QString();
     const int cut = base.indexOf(QLatin1String(".crd"));
     return cut < 0 ? base : base.left(cut);
@@ -60,8 +59,8 @@ int saveCard(Card& card, const QString& folder, const QByteArray& key, bool isUp
     }
     if (!isSafeId(card.id())) {
         if (error)
-            *error = QCoreApplication::translate("CardStore", "Invalid card id") + QStringLiteral(" Filename: ")
-                     + cardFilePath(folder, card.id());
+            *error = QCoreApplication::translate("CardStore", "Invalid card id") + QStringLiteral(" Filename: ") +
+                     cardFilePath(folder, card.id());
         return 1;
     }
     card.repairNotes();
@@ -102,7 +101,8 @@ int saveCard(Card& card, const QString& folder, const QByteArray& key, bool isUp
     wipeBytes(plain);
     if (encrypted.isEmpty()) {
         if (error)
-            *error = QCoreApplication::translate("CardStore", "Encryption failed") + QStringLiteral(" Filename: ") + path;
+            *error =
+                QCoreApplication::translate("CardStore", "Encryption failed") + QStringLiteral(" Filename: ") + path;
         return 1;
     }
     QString why;

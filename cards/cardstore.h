@@ -15,13 +15,13 @@ class Card;
 using CardClock = std::function<QDateTime()>;
 
 constexpr qint64 kMinCardFileSize = 32;
-constexpr qint64 kMaxCardFileSize = 67108864;  // 64 MiB
+constexpr qint64 kMaxCardFileSize = 67108864; // 64 MiB
 
 enum CardLoadResult {
     CardLoadOk = 0,
-    CardLoadCannotOpen = 1,   // cannot open, or size out of range
-    CardLoadTooShort = 2,     // fewer than 32 bytes read
-    CardLoadBadPlain = 3,     // decrypted text shorter than 32 bytes (wrong key included)
+    CardLoadCannotOpen = 1, // cannot open, or size out of range
+    CardLoadTooShort = 2,   // fewer than 32 bytes read
+    CardLoadBadPlain = 3,   // decrypted text shorter than 32 bytes (wrong key included)
     // otherwise the cardFromXml result (2 or 3)
 };
 
@@ -39,7 +39,8 @@ bool cardFileExists(const Card& card, const QString& folder);
 // Unless keepDate: last update := max(last update + 1 s, now UTC). Unless keepStatus: a new save
 // becomes "N", an update other than "N"/blank becomes "C". The file is replaced atomically.
 [[nodiscard]] int saveCard(Card& card, const QString& folder, const QByteArray& key, bool isUpdate, bool keepDate,
-                           bool keepStatus, bool keepId, QString* error = nullptr, const CardClock& clock = CardClock());
+                           bool keepStatus, bool keepId, QString* error = nullptr,
+                           const CardClock& clock = CardClock());
 
 // 0 or a CardLoadResult / cardFromXml code. The id comes from the file name.
 [[nodiscard]] int loadCard(Card& card, const QString& path, const QByteArray& key);

@@ -36,8 +36,8 @@ public:
         auto* out = reinterpret_cast<unsigned char*>(m_buffer.data());
         int n1 = 0, n2 = 0;
         if (EVP_DecryptUpdate(m_ctx.get(), out, &n1, reinterpret_cast<const unsigned char*>(data.constData()),
-                              data.size()) != 1
-            || EVP_DecryptFinal_ex(m_ctx.get(), out + n1, &n2) != 1) {
+                              data.size()) != 1 ||
+            EVP_DecryptFinal_ex(m_ctx.get(), out + n1, &n2) != 1) {
             uc_cleanse(out, m_buffer.size());
             return QString();
         }
@@ -52,7 +52,8 @@ public:
     }
 
 private:
-    struct CtxFree {
+    struct CtxFree
+    {
         void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
     };
     static constexpr unsigned char kZeroIv[16] = {};
@@ -86,13 +87,8 @@ QString cardSearchText(const Card& card)
 }
 
 CardSummary::CardSummary(const Card& card, const QByteArray& storageKey)
-    : m_iconName(card.iconName())
-    , m_description(card.description())
-    , m_id(card.id())
-    , m_categoryId(card.categoryId())
-    , m_tags(card.tags())
-    , m_tagList(card.tagList())
-    , m_lastUpdate(card.lastUpdate())
+    : m_iconName(card.iconName()), m_description(card.description()), m_id(card.id()), m_categoryId(card.categoryId()),
+      m_tags(card.tags()), m_tagList(card.tagList()), m_lastUpdate(card.lastUpdate())
 {
     if (storageKey.isEmpty())
         return;

@@ -11,8 +11,8 @@ struct CardType
     const char* name;
     const char* code;
     const char* description;
-    const char* icon;  // file name under ":/Icons/"
-    QVector<int> defaultFields;  // template ids, in order
+    const char* icon;           // file name under ":/Icons/"
+    QVector<int> defaultFields; // template ids, in order
 
     static constexpr int kCount = 18;
     static constexpr int kOtpTypeId = 5;
@@ -23,7 +23,7 @@ struct CardType
 
     // The icon's base name, e.g. "icn_card_weblogin".
     QString iconName() const;
-    QString iconPath() const;  // ":/Icons/" + icon
+    QString iconPath() const; // ":/Icons/" + icon
 
     // Whether name + ".png" is one of the catalogue's icons.
     static bool isKnownIcon(const QString& iconName);

@@ -90,27 +90,46 @@ QString restoreControls(const QString& text)
 }
 
 enum Scalar {
-    SCategoryId, SType, SDescription, SIcon, STags, SLastUpdate, SLastSynced, SSyncStatus,
-    SOpr, SOln, SOic, SEid, SLid, SEde, SUid, SExd, SSee, SBke, SCount
+    SCategoryId,
+    SType,
+    SDescription,
+    SIcon,
+    STags,
+    SLastUpdate,
+    SLastSynced,
+    SSyncStatus,
+    SOpr,
+    SOln,
+    SOic,
+    SEid,
+    SLid,
+    SEde,
+    SUid,
+    SExd,
+    SSee,
+    SBke,
+    SCount
 };
-const char* const kScalarNames[SCount] = {"categoryId", "type", "description", "icon", "tags", "lastUpdate",
-                                          "lastSynced", "syncStatus", "opr", "oln", "oic", "eid", "lid", "ede",
-                                          "uid", "exd", "see", "bke"};
+const char* const kScalarNames[SCount] = {"categoryId", "type",       "description", "icon", "tags", "lastUpdate",
+                                          "lastSynced", "syncStatus", "opr",         "oln",  "oic",  "eid",
+                                          "lid",        "ede",        "uid",         "exd",  "see",  "bke"};
 
 enum FieldPart { FLabel, FIntLabel, FFieldType, FMinLength, FMaxLength, FDisplay, FContent, FUserDefined, FCount };
-const char* const kFieldPartNames[FCount] = {"label", "intLabel", "fieldType", "minLength",
-                                             "maxLength", "display", "content", "userDefined"};
+const char* const kFieldPartNames[FCount] = {"label",     "intLabel", "fieldType", "minLength",
+                                             "maxLength", "display",  "content",   "userDefined"};
 
-struct RawField {
+struct RawField
+{
     QString parts[FCount];
     bool present[FCount] = {};
 };
 
-struct Frame {
+struct Frame
+{
     enum Kind { Other, ScalarText, FieldElement, FieldPartText };
     Kind kind = Other;
-    int index = -1;  // scalar, field or part index
-    int fieldIndex = -1;  // for FieldPartText: the field it belongs to
+    int index = -1;      // scalar, field or part index
+    int fieldIndex = -1; // for FieldPartText: the field it belongs to
     QString text;
 };
 
@@ -223,8 +242,7 @@ QString nameText(QLatin1String name)
     return QString(name);
 }
 
-template <typename Name>
-int lookupName(const Name& name, const char* const* names, int count)
+template <typename Name> int lookupName(const Name& name, const char* const* names, int count)
 {
     for (int i = 0; i < count; ++i) {
         if (nameIs(name, names[i]))
@@ -241,8 +259,7 @@ public:
     explicit CardDocBuilder(bool mapped) : m_mapped(mapped) {}
 
     // false when the document nests deeper than a card ever does.
-    template <typename Name>
-    bool startElement(const Name& name)
+    template <typename Name> bool startElement(const Name& name)
     {
         if (m_stack.size() >= kMaxCardXmlDepth)
             return false;
@@ -277,8 +294,7 @@ public:
     // Text is wanted only inside elements whose text the card keeps (and their children).
     bool wantsText() const { return m_textFrames > 0; }
 
-    template <typename Text>
-    void characters(const Text& t)
+    template <typename Text> void characters(const Text& t)
     {
         for (Frame& f : m_stack) {
             if (f.kind == Frame::ScalarText || f.kind == Frame::FieldPartText)
@@ -501,7 +517,7 @@ bool decodeText(const char* p, int n, QByteArray& out)
             }
             i = semi;
         } else if (c == '\xEF' && i + 2 < n && p[i + 1] == '\xBF' && (p[i + 2] == '\xBE' || p[i + 2] == '\xBF')) {
-            return false;  // U+FFFE and U+FFFF are not XML characters
+            return false; // U+FFFE and U+FFFF are not XML characters
         } else {
             out.append(c);
         }
@@ -554,7 +570,7 @@ bool parseCardFast(Card& card, const char* p, int n, const QString& fileId, int*
         const bool closing = p[i + 1] == '/';
         int k = i + (closing ? 2 : 1);
         if (k >= n || !isNameStart(p[k]))
-            return false;  // also "<!" and "<?"
+            return false; // also "<!" and "<?"
         const int nameStart = k;
         while (k < n && isNameChar(p[k]))
             ++k;
@@ -577,7 +593,7 @@ bool parseCardFast(Card& card, const char* p, int n, const QString& fileId, int*
                     return false;
             }
             if (p[k] != '>')
-                return false;  // attributes, or a character no name may hold
+                return false; // attributes, or a character no name may hold
             if (!doc.startElement(name))
                 return false;
             if (empty) {

@@ -133,8 +133,8 @@ CodeCheck checkKeyUri(const QString& input)
         return c;
     }
     const auto period = map.constFind(QStringLiteral("period"));
-    if (map.value(QStringLiteral("protocol")) == QLatin1String("totp") && period != map.constEnd()
-        && period.value().toInt() != 30) {
+    if (map.value(QStringLiteral("protocol")) == QLatin1String("totp") && period != map.constEnd() &&
+        period.value().toInt() != 30) {
         CodeCheck c = refuse("OTP authenticator: unsupported TOTP period ");
         c.message += QString::number(period.value().toInt()) + supportContactSentence();
         c.close = true;

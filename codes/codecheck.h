@@ -8,7 +8,8 @@
 #include "codes/codekind.h"
 #include "otp/challenge.h"
 
-struct CodeCheck {
+struct CodeCheck
+{
     // true when the dialog closes (accepted, or refused with a final message).
     bool close = false;
     // false only when the code was fully validated.

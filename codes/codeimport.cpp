@@ -51,8 +51,8 @@ OtpPage makePage(Card& card, const CardOtpContext& otp)
 
 CodeImport importAuthentication(const CodeCheck& check, QVector<Card>& cards, const CardOtpContext& otp)
 {
-    const int i = findEnrolledCard(cards, check.sqFields.value("EID"), check.sqFields.value("LID"),
-                                   check.sqFields.value("UID"));
+    const int i =
+        findEnrolledCard(cards, check.sqFields.value("EID"), check.sqFields.value("LID"), check.sqFields.value("UID"));
     if (i < 0)
         return failure(ImportNoCard, "No corresponding card. Please re-check authentication code");
     CodeImport r;
@@ -104,7 +104,8 @@ CodeImport importEnrollment(const CodeCheck& check, QVector<Card>& cards, const 
     return r;
 }
 
-struct KeyUriCard {
+struct KeyUriCard
+{
     QString opr, name, user, see, exd;
     int digits = 0;
     int counter = 0;
@@ -254,10 +255,9 @@ QString otpPageHtml(const QString& userId, const QString& password)
         "<td width=\"200\" style=\"border:2px solid grey; background-color:#FFB2B2; font-family:monospace; "
         "font-weight:bold;\"><font size=\"+3\">%1</font></td>");
     const QString label = QStringLiteral("<td style=\"font-family:sans-serif;\"><font size=\"+1\">%1</font></td>");
-    return QCoreApplication::translate("MainWindow", "Insert in the appropriate form:")
-           + QStringLiteral("<br><table cellpadding=\"4\" cellspacing=\"2\">")
-           + QStringLiteral("<tr>") + label.arg(QCoreApplication::translate("MainWindow", "UserID:"))
-           + box.arg(userId.toHtmlEscaped()) + QStringLiteral("</tr><tr>")
-           + label.arg(QCoreApplication::translate("MainWindow", "One-time password:"))
-           + box.arg(password.toHtmlEscaped()) + QStringLiteral("</tr></table>");
+    return QCoreApplication::translate("MainWindow", "Insert in the appropriate form:") +
+           QStringLiteral("<br><table cellpadding=\"4\" cellspacing=\"2\">") + QStringLiteral("<tr>") +
+           label.arg(QCoreApplication::translate("MainWindow", "UserID:")) + box.arg(userId.toHtmlEscaped()) +
+           QStringLiteral("</tr><tr>") + label.arg(QCoreApplication::translate("MainWindow", "One-time password:")) +
+           box.arg(password.toHtmlEscaped()) + QStringLiteral("</tr></table>");
 }

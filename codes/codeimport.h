@@ -22,27 +22,29 @@ using ExistingCardPrompt = std::function<ExistingCardChoice(int existingIndex)>;
 
 enum CodeImportResult {
     ImportOk = 0,
-    ImportNoCard = 1,        // no matching card (authentication, challenge)
-    ImportBadKeyUri = 2,     // counter, digits or secret of a key URI unusable
-    ImportNoUserField = 3,   // the card has no field to write the user id into
-    ImportAborted = 4,       // Abort at the three-way question: nothing to do
-    ImportNotAccepted = 5,   // the check did not validate the code
-    ImportBadChallenge = 6,  // challenge without identifiers or without fields
+    ImportNoCard = 1,       // no matching card (authentication, challenge)
+    ImportBadKeyUri = 2,    // counter, digits or secret of a key URI unusable
+    ImportNoUserField = 3,  // the card has no field to write the user id into
+    ImportAborted = 4,      // Abort at the three-way question: nothing to do
+    ImportNotAccepted = 5,  // the check did not validate the code
+    ImportBadChallenge = 6, // challenge without identifiers or without fields
 };
 
-struct OtpPage {
-    bool shown = false;      // a password resulted; show the page
-    QString title;           // the card's ede
+struct OtpPage
+{
+    bool shown = false; // a password resulted; show the page
+    QString title;      // the card's ede
     QString userId;
     QString password;
-    QString otpMessage;      // message of the password computation when none resulted
+    QString otpMessage; // message of the password computation when none resulted
 };
 
-struct CodeImport {
+struct CodeImport
+{
     int result = ImportNotAccepted;
-    QString message;         // to show when result is not ImportOk (empty for ImportAborted)
+    QString message; // to show when result is not ImportOk (empty for ImportAborted)
     CardOperation operation = CardOperation::None;
-    int existingIndex = -1;  // the matching card in the list, to select
+    int existingIndex = -1; // the matching card in the list, to select
     // The card to show and, for Add and Update, to hand to the save path. For
     // operation None the list's card itself has been advanced in memory too.
     Card card;

@@ -4,7 +4,8 @@
 
 CodeKind detectCodeKind(const QString& text)
 {
-    struct Marker {
+    struct Marker
+    {
         const char* text;
         CodeKind kind;
     };

@@ -29,7 +29,8 @@ bool qrImageSizeAcceptable(const QSize& size)
 
 QString qrImageTooLargeMessage(const QSize& size)
 {
-    return QCoreApplication::translate("SQCodeDialog", "The image is too large (%1 x %2 pixels) to look for a code in it")
+    return QCoreApplication::translate("SQCodeDialog",
+                                       "The image is too large (%1 x %2 pixels) to look for a code in it")
         .arg(size.width())
         .arg(size.height());
 }

@@ -152,8 +152,8 @@ int verifySignature(const QByteArray& data, const QByteArray& sig, const QString
     if (!sizeOk(data) || sig.isEmpty())
         return UC_BAD_ARG;
     const QByteArray name = keyFile.toLocal8Bit();
-    return static_cast<int>(
-        uc_verify_signature(bytes(data), data.size(), bytes(sig), sig.size(), name.isEmpty() ? nullptr : name.constData()));
+    return static_cast<int>(uc_verify_signature(bytes(data), data.size(), bytes(sig), sig.size(),
+                                                name.isEmpty() ? nullptr : name.constData()));
 }
 
 bool isValidBase64(const QString& text)

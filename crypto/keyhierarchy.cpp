@@ -223,7 +223,8 @@ int writeKeyFiles(const QString& folder, const QByteArray& dbk, const QByteArray
         return 1;
     }
     const QDir dir(folder);
-    const struct {
+    const struct
+    {
         const char* name;
         const QByteArray& data;
         const char* message;

@@ -8,11 +8,12 @@ inline const char* const kDbkFileName = "enc_dbrrk.key";
 inline const char* const kVkFileName = "vk.key";
 inline const char* const kRsFileName = "rs1.key";
 
-struct CryptoObjects {
-    QByteArray masterKey;   // 32 bytes
-    QByteArray vkContent;   // check value, 32 bytes
-    QByteArray dbkContent;  // storage key under the master key, 64 bytes
-    QByteArray rs1Content;  // 24 bytes
+struct CryptoObjects
+{
+    QByteArray masterKey;  // 32 bytes
+    QByteArray vkContent;  // check value, 32 bytes
+    QByteArray dbkContent; // storage key under the master key, 64 bytes
+    QByteArray rs1Content; // 24 bytes
     void wipe();
 };
 

@@ -21,7 +21,8 @@ namespace {
 constexpr char kSaltConstant[] = "Tr4vel Compass#9";
 constexpr unsigned long kBcryptCost = 11;
 
-struct CipherCtxFree {
+struct CipherCtxFree
+{
     void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
 };
 using CipherCtx = std::unique_ptr<EVP_CIPHER_CTX, CipherCtxFree>;
@@ -46,7 +47,8 @@ const unsigned char kZeroIv[16] = {};
 // erased from the batch at once.
 bool randomBlock(unsigned char* dst, size_t n)
 {
-    struct Pool {
+    struct Pool
+    {
         unsigned char bytes[4096];
         size_t pos = sizeof bytes;
         ~Pool() { OPENSSL_cleanse(bytes, sizeof bytes); }
@@ -134,7 +136,7 @@ int base64Value(char c)
         return 62;
     if (c == '/')
         return 63;
-    return 0;  // '.' and anything else count as 0
+    return 0; // '.' and anything else count as 0
 }
 
 } // namespace
@@ -407,7 +409,8 @@ long uc_checksum24(const unsigned char* in, size_t len)
     if (!in || len == 0)
         return -1;
     static const auto table = [] {
-        struct T {
+        struct T
+        {
             unsigned long v[256];
         } t{};
         for (unsigned i = 0; i < 256; ++i) {
@@ -474,7 +477,8 @@ unsigned uc_hmac_sha1(const unsigned char* key, size_t keyLen, const unsigned ch
     // HMAC (RFC 2104) over one digest context kept per thread: OpenSSL's one-shot
     // HMAC() fetches the algorithm on every call, which costs more than the hashing
     // of an 8-byte counter.
-    struct Sha1 {
+    struct Sha1
+    {
         EVP_MD* md = EVP_MD_fetch(nullptr, "SHA1", nullptr);
         EVP_MD_CTX* ctx = EVP_MD_CTX_new();
         ~Sha1()

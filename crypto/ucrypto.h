@@ -8,15 +8,15 @@
 
 enum UcResult : unsigned {
     UC_OK = 0,
-    UC_BAD_ARG = 1,       // null pointer, empty length or text
-    UC_CHECK_FAILED = 2,  // bad padding, wrong key, failed check
-    UC_RANGE = 3,         // a length out of range
+    UC_BAD_ARG = 1,      // null pointer, empty length or text
+    UC_CHECK_FAILED = 2, // bad padding, wrong key, failed check
+    UC_RANGE = 3,        // a length out of range
     UC_NO_MEMORY = 4,
-    UC_LIB_FAILURE = 5,   // OpenSSL or a derivation step failed
+    UC_LIB_FAILURE = 5, // OpenSSL or a derivation step failed
     UC_WRONG_PASSWORD = 10,
 };
 
-constexpr size_t UC_MAX_LEN = 0x4000000;  // 64 MiB, the largest buffer we cipher or hash
+constexpr size_t UC_MAX_LEN = 0x4000000; // 64 MiB, the largest buffer we cipher or hash
 constexpr size_t UC_KEY_LEN = 32;
 constexpr size_t UC_PASSWORD_KEY_LEN = 24;
 constexpr size_t UC_SHA256_LEN = 32;

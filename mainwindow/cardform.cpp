@@ -284,7 +284,8 @@ void CardForm::buildHeader(const Card& card)
     tags->setObjectName(QStringLiteral("TagsTextEdit"));
     // The hint is for typing; a read-only box of one line would show half of it.
     if (editable)
-        tags->setPlaceholderText(tr("Add your tags here (alphanumerical chars only)\nValid separators: comma, semicolon"));
+        tags->setPlaceholderText(
+            tr("Add your tags here (alphanumerical chars only)\nValid separators: comma, semicolon"));
     tags->setTabChangesFocus(true);
     tags->setPlainText(editable ? card.tags() : card.tagList().join(QStringLiteral(", ")));
     tags->setReadOnly(!editable);
@@ -418,10 +419,10 @@ void CardForm::buildBody(const Card& card)
         if (editable) {
             const int tmpl = field.templateId();
             if (tmpl == kPasswordTemplate || tmpl == kSharedKeyTemplate) {
-                auto* gen = makeToolButton(
-                    this, QStringLiteral("GeneratePasswordButton"),
-                    tmpl == kSharedKeyTemplate ? tr("Generate shared key") : tr("Generate password"),
-                    QStringLiteral(":/Icons/icn_sys_newpassword.png"), id);
+                auto* gen =
+                    makeToolButton(this, QStringLiteral("GeneratePasswordButton"),
+                                   tmpl == kSharedKeyTemplate ? tr("Generate shared key") : tr("Generate password"),
+                                   QStringLiteral(":/Icons/icn_sys_newpassword.png"), id);
                 connect(gen, &QToolButton::clicked, this, [this, id] { generateFor(id); });
                 m_bodyLayout->addWidget(gen, row, 3, Qt::AlignTop);
             }
@@ -433,9 +434,8 @@ void CardForm::buildBody(const Card& card)
         ++row;
     }
     if (row == 0) {
-        auto* empty = new QLabel(editable ? tr("This card has no fields yet: use \"Add Field\".")
-                                          : tr("This card has no fields."),
-                                 this);
+        auto* empty = new QLabel(
+            editable ? tr("This card has no fields yet: use \"Add Field\".") : tr("This card has no fields."), this);
         empty->setObjectName(QStringLiteral("noFieldsLabel"));
         empty->setStyleSheet(QStringLiteral("color: palette(mid);"));
         m_bodyLayout->addWidget(empty, 0, 0, 1, 3);
@@ -502,13 +502,14 @@ void CardForm::buildFooter(const Card& card)
         connect(m_maskButton, &QPushButton::clicked, this, &CardForm::toggleMask);
         connect(button(QStringLiteral("CardEditButton"), tr("Modify card"), tr("Edit card")), &QPushButton::clicked,
                 this, &CardForm::editCard);
-        connect(button(QStringLiteral("CardDeleteButton"), tr("Delete card"), tr("Delete card")),
-                &QPushButton::clicked, this, &CardForm::deleteCard);
+        connect(button(QStringLiteral("CardDeleteButton"), tr("Delete card"), tr("Delete card")), &QPushButton::clicked,
+                this, &CardForm::deleteCard);
         m_footerLayout->addStretch(1);
         const QDateTime t = card.lastUpdate();
-        auto* updated = new QLabel(
-            tr("Last update ") + (t.isValid() ? t.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) : QString()),
-            this);
+        auto* updated =
+            new QLabel(tr("Last update ") +
+                           (t.isValid() ? t.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) : QString()),
+                       this);
         updated->setObjectName(QStringLiteral("cardLastUpdateLabel"));
         updated->setStyleSheet(QStringLiteral("color: palette(mid);"));
         m_footerLayout->addWidget(updated);

@@ -27,8 +27,8 @@ bool isValidEmail(const QString& value)
 {
     if (value.isEmpty())
         return true;
-    static const QRegularExpression re(QRegularExpression::anchoredPattern(
-        QStringLiteral("\\b[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\\.[A-Za-z]{2,4}\\b")));
+    static const QRegularExpression re(
+        QRegularExpression::anchoredPattern(QStringLiteral("\\b[A-Za-z0-9._%+-]+@[A-Za-z0-9.-]+\\.[A-Za-z]{2,4}\\b")));
     return re.match(value).hasMatch();
 }
 

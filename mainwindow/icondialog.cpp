@@ -24,8 +24,8 @@ IconDialog::IconDialog(const QString& defaultIconName, QWidget* parent)
     m_list->setResizeMode(QListView::Adjust);
     m_list->setMovement(QListView::Static);
     for (const QString& name : cardIconNames()) {
-        auto* item = new QListWidgetItem(QIcon(QStringLiteral(":/Icons/") + name + QStringLiteral(".png")), QString(),
-                                         m_list);
+        auto* item =
+            new QListWidgetItem(QIcon(QStringLiteral(":/Icons/") + name + QStringLiteral(".png")), QString(), m_list);
         item->setData(Qt::UserRole, name);
         item->setToolTip(name);
     }
@@ -55,7 +55,8 @@ IconDialog::IconDialog(const QString& defaultIconName, QWidget* parent)
 
 void IconDialog::chooseDefault()
 {
-    if (m_defaultName.isEmpty() || !QFileInfo::exists(QStringLiteral(":/Icons/") + m_defaultName + QStringLiteral(".png"))) {
+    if (m_defaultName.isEmpty() ||
+        !QFileInfo::exists(QStringLiteral(":/Icons/") + m_defaultName + QStringLiteral(".png"))) {
         Prompter::instance()->message(this, windowTitle(), tr("Internal error: unable to find default icon"));
         return;
     }
@@ -66,8 +67,8 @@ void IconDialog::chooseDefault()
 QStringList IconDialog::cardIconNames()
 {
     QStringList names;
-    const QStringList files =
-        QDir(QStringLiteral(":/Icons/")).entryList(QStringList{QStringLiteral("icn_card*.png")}, QDir::Files, QDir::Name);
+    const QStringList files = QDir(QStringLiteral(":/Icons/"))
+                                  .entryList(QStringList{QStringLiteral("icn_card*.png")}, QDir::Files, QDir::Name);
     for (const QString& f : files)
         names << QFileInfo(f).completeBaseName();
     return names;

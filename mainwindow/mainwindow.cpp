@@ -36,8 +36,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShortcut>
-#include <QStatusBar>
 #include <QShowEvent>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -107,10 +107,9 @@ MainWindow::MainWindow(const QByteArray& emptyArray, int passwordScore, const QB
     m_masterKey = masterKey;
     init(translator, translationPath);
     if (!m_initFailed && passwordScore < 2) {
-        Prompter::instance()->message(
-            this, tr("Weak password"),
-            tr("<p>Your master password is weak: it could be guessed in a short time.</p>"
-               "<FONT SIZE=+1>We recommend to change your password (in Settings)</FONT>"));
+        Prompter::instance()->message(this, tr("Weak password"),
+                                      tr("<p>Your master password is weak: it could be guessed in a short time.</p>"
+                                         "<FONT SIZE=+1>We recommend to change your password (in Settings)</FONT>"));
     }
 }
 
@@ -269,8 +268,7 @@ void MainWindow::buildUi()
     connect(m_tagsTree, &QTreeWidget::itemClicked, this, &MainWindow::on_treeTags_itemClicked);
     connect(m_cardsTree, &QTreeWidget::itemClicked, this, &MainWindow::on_treeCards_itemClicked);
     connect(m_leftTabs, &QTabWidget::currentChanged, this, &MainWindow::on_leftTreeTabs_tabChanged);
-    connect(m_scroll->verticalScrollBar(), &QScrollBar::rangeChanged, this,
-            &MainWindow::moveCardBodyScrollBarToBottom);
+    connect(m_scroll->verticalScrollBar(), &QScrollBar::rangeChanged, this, &MainWindow::moveCardBodyScrollBarToBottom);
     connect(m_form, &CardForm::cardCommitted, this, [this](const QString& id, bool isNew) {
         if (isNew)
             showCardInList(id);
@@ -353,9 +351,8 @@ void MainWindow::buildToolbar()
     logo->setIconSize(QSize(36, 36));
     logo->setToolTip(QStringLiteral("https://") + QLatin1String(kOrganisationDomain));
     logo->setFocusPolicy(Qt::NoFocus);
-    connect(logo, &QPushButton::released, this, [] {
-        QDesktopServices::openUrl(QUrl(QStringLiteral("https://") + QLatin1String(kOrganisationDomain)));
-    });
+    connect(logo, &QPushButton::released, this,
+            [] { QDesktopServices::openUrl(QUrl(QStringLiteral("https://") + QLatin1String(kOrganisationDomain))); });
     bar->addWidget(logo);
 }
 
@@ -422,8 +419,8 @@ void MainWindow::installShortcuts()
 
 void MainWindow::refreshCategoryTree()
 {
-    const int selected = m_catTree->currentItem() ? m_catTree->currentItem()->data(0, kIdRole).toInt()
-                                                  : CardIndex::kAllCards;
+    const int selected =
+        m_catTree->currentItem() ? m_catTree->currentItem()->data(0, kIdRole).toInt() : CardIndex::kAllCards;
     m_catTree->clear();
     QList<QTreeWidgetItem*> items;
     for (int id = 1; id < CardType::kCount; ++id) {
@@ -467,8 +464,8 @@ void MainWindow::refreshCategoryTree()
 
 void MainWindow::refreshTagsTree()
 {
-    const QString selected = m_tagsTree->currentItem() ? m_tagsTree->currentItem()->data(0, kIdRole).toString()
-                                                       : QString();
+    const QString selected =
+        m_tagsTree->currentItem() ? m_tagsTree->currentItem()->data(0, kIdRole).toString() : QString();
     m_tagsTree->clear();
     auto* all = new QTreeWidgetItem;
     all->setIcon(0, cachedIcon(QStringLiteral(":/Icons/icn_card_multi.png")));
@@ -572,8 +569,9 @@ void MainWindow::fillCardList(const QVector<int>& positions, int newCardCategory
     m_cardsTree->setUpdatesEnabled(true);
 
     const QDateTime newest = m_index.newestUpdate(positions);
-    m_updateLabel->setText(tr("Last update: ") +
-                           (newest.isValid() ? newest.toLocalTime().toString(QLatin1String(kDateTimeFormat)) : QString()));
+    m_updateLabel->setText(tr("Last update: ") + (newest.isValid()
+                                                      ? newest.toLocalTime().toString(QLatin1String(kDateTimeFormat))
+                                                      : QString()));
 
     QTreeWidgetItem* show = wanted ? wanted : first;
     if (show) {
@@ -879,13 +877,34 @@ void MainWindow::featureNotAvailable()
     message(tr("This feature is not available yet"));
 }
 
-void MainWindow::importButton_released() { featureNotAvailable(); }
-void MainWindow::exportButton_released() { featureNotAvailable(); }
-void MainWindow::syncButton_released() { featureNotAvailable(); }
-void MainWindow::clipboardEncryptButton_released() { featureNotAvailable(); }
-void MainWindow::clipboardDecryptButton_released() { featureNotAvailable(); }
-void MainWindow::settingsButton_released() { featureNotAvailable(); }
-void MainWindow::newsButton_released() { featureNotAvailable(); }
+void MainWindow::importButton_released()
+{
+    featureNotAvailable();
+}
+void MainWindow::exportButton_released()
+{
+    featureNotAvailable();
+}
+void MainWindow::syncButton_released()
+{
+    featureNotAvailable();
+}
+void MainWindow::clipboardEncryptButton_released()
+{
+    featureNotAvailable();
+}
+void MainWindow::clipboardDecryptButton_released()
+{
+    featureNotAvailable();
+}
+void MainWindow::settingsButton_released()
+{
+    featureNotAvailable();
+}
+void MainWindow::newsButton_released()
+{
+    featureNotAvailable();
+}
 
 int MainWindow::runDialog(QDialog* dialog)
 {
@@ -995,9 +1014,8 @@ void MainWindow::SQButton_released()
             message(r.message);
         return;
     }
-    const QString existingId = r.existingIndex >= 0 && r.existingIndex < cards.size()
-                                   ? cards.at(r.existingIndex).id()
-                                   : QString();
+    const QString existingId =
+        r.existingIndex >= 0 && r.existingIndex < cards.size() ? cards.at(r.existingIndex).id() : QString();
     if (!existingId.isEmpty())
         showCardInList(existingId);
 

@@ -17,7 +17,8 @@ enum CardOtpResult {
     CardOtpDeclined = 4, // the user would not generate with an unconfirmed clock; no message
 };
 
-struct CardOtpContext {
+struct CardOtpContext
+{
     // Holds lasttimedrift and lastdriftcheck; required for time-based cards.
     const TimeDriftStore* store = nullptr;
     // Runs the clock check once and reports success; unset counts as failure.

@@ -109,8 +109,8 @@ QString challengeResponseString(const QList<ChallengeField>& fields, const QStri
         } else {
             v = f.rawValue;
         }
-        response += QLatin1String("CHF:") + f.kind + QLatin1Char(':') + f.rawLabel + QLatin1Char(',') + v
-                    + QLatin1Char(';');
+        response +=
+            QLatin1String("CHF:") + f.kind + QLatin1Char(':') + f.rawLabel + QLatin1Char(',') + v + QLatin1Char(';');
     }
     return response;
 }

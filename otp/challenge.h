@@ -28,7 +28,8 @@ public:
 };
 
 // The items and challenge fields of a verified challenge code.
-struct PreparedChallenge {
+struct PreparedChallenge
+{
     QMap<QString, QString> items;
     QList<ChallengeField> fields;
 };

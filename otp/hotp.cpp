@@ -49,8 +49,9 @@ int hotpCompute(const unsigned char* key, size_t keyLen, quint64 counter, int di
         return 1;
     }
     const int offset = mac[19] & 0x0F;
-    const quint32 value = (static_cast<quint32>(mac[offset] & 0x7F) << 24) | (static_cast<quint32>(mac[offset + 1]) << 16)
-                          | (static_cast<quint32>(mac[offset + 2]) << 8) | static_cast<quint32>(mac[offset + 3]);
+    const quint32 value = (static_cast<quint32>(mac[offset] & 0x7F) << 24) |
+                          (static_cast<quint32>(mac[offset + 1]) << 16) | (static_cast<quint32>(mac[offset + 2]) << 8) |
+                          static_cast<quint32>(mac[offset + 3]);
     uc_cleanse(mac, sizeof mac);
 
     int width;

@@ -107,8 +107,8 @@ ssize_t receiveReply(int fd, const sockaddr_in& from, unsigned char* buf, size_t
                 continue;
             return -1;
         }
-        if (senderLen >= sizeof sender && sender.sin_family == AF_INET
-            && sender.sin_addr.s_addr == from.sin_addr.s_addr && sender.sin_port == from.sin_port)
+        if (senderLen >= sizeof sender && sender.sin_family == AF_INET &&
+            sender.sin_addr.s_addr == from.sin_addr.s_addr && sender.sin_port == from.sin_port)
             return n;
     }
 }
@@ -169,7 +169,8 @@ quint32 ntpGetTime(const char* host, const NtpServers& servers)
     local.sin_port = 0;
     if (::bind(sock.fd(), reinterpret_cast<const sockaddr*>(&local), sizeof local) != 0)
         return 0;
-    if (!setTimeout(sock.fd(), SO_SNDTIMEO, servers.timeoutMs) || !setTimeout(sock.fd(), SO_RCVTIMEO, servers.timeoutMs))
+    if (!setTimeout(sock.fd(), SO_SNDTIMEO, servers.timeoutMs) ||
+        !setTimeout(sock.fd(), SO_RCVTIMEO, servers.timeoutMs))
         return 0;
 
     sockaddr_in peer = target;
@@ -196,8 +197,8 @@ quint32 ntpGetTime(const char* host, const NtpServers& servers)
 
     if (reply[1] == 0) // stratum 0: a kiss-o'-death or unsynchronised server
         return 0;
-    const quint32 seconds = (static_cast<quint32>(reply[40]) << 24) | (static_cast<quint32>(reply[41]) << 16)
-                            | (static_cast<quint32>(reply[42]) << 8) | static_cast<quint32>(reply[43]);
+    const quint32 seconds = (static_cast<quint32>(reply[40]) << 24) | (static_cast<quint32>(reply[41]) << 16) |
+                            (static_cast<quint32>(reply[42]) << 8) | static_cast<quint32>(reply[43]);
     return seconds - kNtpToUnix;
 }
 
@@ -229,9 +230,8 @@ bool checkTimeDrift(const QString& host, TimeDriftStore& store)
 
 bool checkTimeDrift(const QString& host, TimeDriftStore& store, const NtpServers& servers)
 {
-    const QDateTime started = servers.localClock
-                                  ? QDateTime::fromSecsSinceEpoch(servers.localClock(), Qt::UTC)
-                                  : QDateTime::currentDateTimeUtc();
+    const QDateTime started = servers.localClock ? QDateTime::fromSecsSinceEpoch(servers.localClock(), Qt::UTC)
+                                                 : QDateTime::currentDateTimeUtc();
     int drift = measureTimeDrift(host, servers);
     if (drift == kDriftFailed)
         drift = measureTimeDrift(QString::fromUtf8(servers.secondAttemptHost), servers);

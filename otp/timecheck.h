@@ -13,12 +13,13 @@ constexpr int kDriftFailed = -32768;
 
 // Where the queries go. The program uses defaultNtpServers(); tests point
 // every entry at a responder on 127.0.0.1.
-struct NtpServers {
+struct NtpServers
+{
     QByteArray hosts[4];          // a random one is asked when no host is given
     QByteArray secondAttemptHost; // asked when the first attempt fails
     QByteArray fallbackAddress;   // dotted IPv4, asked when a name does not resolve or a reply is short
     quint16 port = 123;
-    int timeoutMs = 500;          // per send and per receive
+    int timeoutMs = 500; // per send and per receive
     // Local Unix time in seconds; the system clock when unset.
     std::function<qint64()> localClock;
 };

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 PACKAGES=(
-    cmake g++ make pkg-config
+    cmake g++ make pkg-config clang-format
     qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qttools5-dev-tools
     libssl-dev libcrypt-dev libzxing-dev libbenchmark-dev zlib1g-dev
     openssl oathtool qrencode

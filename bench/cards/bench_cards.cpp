@@ -100,7 +100,7 @@ int main(int argc, char** argv)
         }
         return std::make_pair(t.nsecsElapsed() / 1e6, elements);
     };
-    floorPass();  // warm the file cache
+    floorPass(); // warm the file cache
     const auto floor = floorPass();
 
     QVector<Card> cards;

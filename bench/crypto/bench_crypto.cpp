@@ -23,8 +23,7 @@ void bareBcrypt(const QByteArray& input)
         std::printf("bcrypt failed\n");
 }
 
-template <typename F>
-double bestOf(int rounds, F f)
+template <typename F> double bestOf(int rounds, F f)
 {
     double best = 1e30;
     for (int i = 0; i < rounds; ++i) {
@@ -43,7 +42,7 @@ double evpRate(const QByteArray& key, int size, int count, bool encrypt)
     const unsigned char iv[16] = {};
     QByteArray cipher;
     if (!encrypt) {
-        cipher = encryptBytes(QByteArray(size - 32, 'x'), key);  // a valid ciphertext of this size
+        cipher = encryptBytes(QByteArray(size - 32, 'x'), key); // a valid ciphertext of this size
         in = cipher;
     }
     QElapsedTimer t;

@@ -34,8 +34,8 @@ public:
     bool ask(QWidget*, const QString&, const QString&, bool) override { return false; }
 };
 
-const char* const kWords[] = {"alpha", "harbour", "river", "summit", "garden", "orbit", "copper", "meadow",
-                              "falcon", "lantern", "quartz", "willow", "ember", "canyon", "violet", "tundra"};
+const char* const kWords[] = {"alpha",  "harbour", "river",  "summit", "garden", "orbit",  "copper", "meadow",
+                              "falcon", "lantern", "quartz", "willow", "ember",  "canyon", "violet", "tundra"};
 
 // Writes the cards straight as files: the store's atomic save syncs every file,
 // which would only slow the set-up.
@@ -44,13 +44,16 @@ bool makeVault(const QString& folder, const QByteArray& key, int count)
     for (int i = 0; i < count; ++i) {
         const int type = 1 + i % 15;
         Card card(type);
-        card.setDescription(QStringLiteral("%1 %2 %3").arg(QLatin1String(kWords[i % 16]))
+        card.setDescription(QStringLiteral("%1 %2 %3")
+                                .arg(QLatin1String(kWords[i % 16]))
                                 .arg(QLatin1String(kWords[(i / 16) % 16]))
                                 .arg(i));
-        card.setTags(QStringLiteral("%1,%2").arg(QLatin1String(kWords[(i * 7) % 16])).arg(QLatin1String(kWords[(i * 3) % 16])));
+        card.setTags(
+            QStringLiteral("%1,%2").arg(QLatin1String(kWords[(i * 7) % 16])).arg(QLatin1String(kWords[(i * 3) % 16])));
         card.setLastUpdate(QDateTime::currentDateTimeUtc().addSecs(-i));
         for (int f = 0; f < card.fieldCount(); ++f)
-            card.fieldAt(f)->setContent(QStringLiteral("value-%1-%2-%3").arg(i).arg(f).arg(QLatin1String(kWords[(i + f) % 16])));
+            card.fieldAt(f)->setContent(
+                QStringLiteral("value-%1-%2-%3").arg(i).arg(f).arg(QLatin1String(kWords[(i + f) % 16])));
         QString xml;
         if (cardToXml(card, &xml) != 0)
             return false;
@@ -143,8 +146,8 @@ int main(int argc, char** argv)
         search->insert(QString(c));
         app.processEvents();
         perKey << k.nsecsElapsed() / 1e6;
-        std::printf("search: \"%s\" -> %d rows in %.1f ms\n", qPrintable(search->text()),
-                    cards->topLevelItemCount(), perKey.last());
+        std::printf("search: \"%s\" -> %d rows in %.1f ms\n", qPrintable(search->text()), cards->topLevelItemCount(),
+                    perKey.last());
     }
     // Deleting back to empty lists every card again.
     for (int i = 0; i < typed.size(); ++i) {

@@ -38,10 +38,10 @@ void TestChangePasswordDialog::outcomes_data()
     QTest::addColumn<bool>("changed");
     QTest::newRow("right old password") << kFixturePassword << false << QString() << false << true;
     QTest::newRow("wrong old password") << "Correct-Horse-41" << false << "Wrong Master Password" << true << false;
-    QTest::newRow("old password too short") << "abc" << false << "Internal error during password verification"
-                                            << false << false;
-    QTest::newRow("rs1.key missing") << kFixturePassword << true << "Internal error retrieving crypto objects"
-                                     << false << false;
+    QTest::newRow("old password too short")
+        << "abc" << false << "Internal error during password verification" << false << false;
+    QTest::newRow("rs1.key missing") << kFixturePassword << true << "Internal error retrieving crypto objects" << false
+                                     << false;
 }
 
 void TestChangePasswordDialog::outcomes()

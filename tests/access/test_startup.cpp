@@ -251,12 +251,16 @@ void TestStartup::wrongPasswordPrompt_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
     QTest::newRow("default limit 6")
-        << -1 << 0 << "wrong" << "Error: wrong password\nOnly 5 attempts left before wiping all data!\nTry again?";
+        << -1 << 0 << "wrong"
+        << "Error: wrong password\nOnly 5 attempts left before wiping all data!\nTry again?";
     QTest::newRow("limit 10, 7 stored")
-        << 10 << 7 << "wrong" << "Error: wrong password\nOnly 2 attempts left before wiping all data!\nTry again?";
+        << 10 << 7 << "wrong"
+        << "Error: wrong password\nOnly 2 attempts left before wiping all data!\nTry again?";
     QTest::newRow("empty password counts")
-        << 4 << 0 << "" << "Error: wrong password\nOnly 3 attempts left before wiping all data!\nTry again?";
-    QTest::newRow("limit 0") << 0 << 3 << "wrong" << "Error: wrong password. Try again?";
+        << 4 << 0 << ""
+        << "Error: wrong password\nOnly 3 attempts left before wiping all data!\nTry again?";
+    QTest::newRow("limit 0") << 0 << 3 << "wrong"
+                             << "Error: wrong password. Try again?";
 }
 
 void TestStartup::wrongPasswordPrompt()
@@ -345,8 +349,9 @@ void TestStartup::resetPath()
     Startup startup(&factory, &dialogs, &prompter);
     QCOMPARE(startup.run(), kExitNormal);
 
-    QCOMPARE(prompter.questions,
-             QStringList{QStringLiteral("By resetting your Master Password, you WILL LOSE ALL YOUR DATA!\nAre you sure?")});
+    QCOMPARE(
+        prompter.questions,
+        QStringList{QStringLiteral("By resetting your Master Password, you WILL LOSE ALL YOUR DATA!\nAre you sure?")});
     QCOMPARE(prompter.askDefaults, QList<bool>{false});
     QCOMPARE(prompter.messages, QStringList{QStringLiteral("Master password and user data deleted")});
     QCOMPARE(dialogs.firstUses, 1);
@@ -378,8 +383,7 @@ void TestStartup::lockReturnsToLoginWithFreshCount()
     prompter.wrongAnswers << AccessPrompter::TryAgain << AccessPrompter::TryAgain << AccessPrompter::Quit;
     ScriptedDialogs dialogs;
     // One failure before the unlock, then two after the lock: the limit of 3 is not reached.
-    dialogs.passwords << QStringLiteral("typo") << kFixturePassword << QStringLiteral("typo")
-                      << QStringLiteral("typo");
+    dialogs.passwords << QStringLiteral("typo") << kFixturePassword << QStringLiteral("typo") << QStringLiteral("typo");
     FakeFactory factory;
     factory.exitCodes << kExitLock;
     Startup startup(&factory, &dialogs, &prompter);

@@ -2,8 +2,8 @@
 // idle lock ends that run with the lock code, the next start asks for the
 // password, and a lock in login mode brings the login dialog back.
 
-#include "app/startup.h"
 #include "access/idlelock.h"
+#include "app/startup.h"
 #include "keyfixture.h"
 #include "recordingprompter.h"
 

@@ -140,8 +140,8 @@ void TestCardCsv::roundTrip_data()
 {
     QTest::addColumn<bool>("encrypt");
     QTest::addColumn<QString>("text");
-    const QStringList texts{"comma, and \"quotes\"", "lines\nand\r\ncr\r", "back\\nslash \\u0041 \\", "Grüße € 日本",
-                            "&amp; &lt;", "tab\there"};
+    const QStringList texts{"comma, and \"quotes\"", "lines\nand\r\ncr\r", "back\\nslash \\u0041 \\",
+                            "Grüße € 日本",          "&amp; &lt;",         "tab\there"};
     for (bool enc : {false, true}) {
         for (int i = 0; i < texts.size(); ++i)
             QTest::addRow("%s %d", enc ? "encrypted" : "plain", i) << enc << texts[i];
@@ -155,8 +155,7 @@ void TestCardCsv::roundTrip()
     QString oneLine = text;
     oneLine.replace('\n', ' ').replace('\r', ' ').replace('\t', ' ');
     QVector<Card> cards{card(1, oneLine.left(60), {"https://x", "user", text, text}, "Tag,\"q\""),
-                        card(12, "Blank", {}), card(4, "Bank", {"me", "DE00", "BIC"}),
-                        card(5, "OTP is left out", {})};
+                        card(12, "Blank", {}), card(4, "Bank", {"me", "DE00", "BIC"}), card(5, "OTP is left out", {})};
     const QString path = m_files + (encrypt ? "cards.csv.enc" : "cards.csv");
     int exported = 0;
     QCOMPARE(exportCsv(path, cards, true, encrypt, "pass phrase", exported), 0);
@@ -230,16 +229,17 @@ void TestCardCsv::importResults_data()
     QTest::newRow("31 bytes") << QByteArray(31, 'x') << false << "" << 4;
     QTest::newRow("zero length") << QByteArray() << false << "" << 4;
     QTest::newRow("64 MiB + 1") << QByteArray(67108864 + 1, ',') << false << "" << 4;
-    QTest::newRow("bad header") << QByteArray("\"Name\",\"Type\",\"Icon\",\"Tags\",\"a\",\"b\",\"c\"\n\r") << false << "" << 5;
-    QTest::newRow("header without triple") << QByteArray("\"CardDescription\",\"CardType\",\"IconType\",\"Tags\",\"x\",\"y\",\"z\"")
-                                           << false << "" << 5;
+    QTest::newRow("bad header") << QByteArray("\"Name\",\"Type\",\"Icon\",\"Tags\",\"a\",\"b\",\"c\"\n\r") << false
+                                << "" << 5;
+    QTest::newRow("header without triple")
+        << QByteArray("\"CardDescription\",\"CardType\",\"IconType\",\"Tags\",\"x\",\"y\",\"z\"") << false << "" << 5;
     QTest::newRow("cell count") << header + row + ",\"extra\"" << false << "" << 6;
     QTest::newRow("otp row") << header + row + ",\n\r\"O\",\"5\",\"\",\"\",\"\",\"\",\"\"" << false << "" << 101;
     QTest::newRow("not csv") << QByteArray(5000, 'z') << false << "" << 5;
     QTest::newRow("encrypted, empty key") << header + row << true << "" << 2;
     QTest::newRow("encrypted, no nul") << header + row << true << "k" << 8;
-    QByteArray wrong = QByteArray(kCsvMagicLine) + '\0'
-                       + encryptBytes(QByteArray(kCsvPlainMarker) + header + row, sha256Bytes("right"));
+    QByteArray wrong = QByteArray(kCsvMagicLine) + '\0' +
+                       encryptBytes(QByteArray(kCsvPlainMarker) + header + row, sha256Bytes("right"));
     QTest::newRow("encrypted, wrong key") << wrong << true << "wrong" << 8;
     QTest::newRow("encrypted, right key") << wrong << true << "right" << 0;
     QByteArray noMarker = QByteArray(kCsvMagicLine) + '\0' + encryptBytes(header + row, sha256Bytes("right"));
@@ -269,7 +269,7 @@ void TestCardCsv::importResults()
 
 void TestCardCsv::duplicates_data()
 {
-    QTest::addColumn<QStringList>("answers");  // "" = skip
+    QTest::addColumn<QStringList>("answers"); // "" = skip
     QTest::addColumn<int>("imported");
     QTest::addColumn<int>("asked");
     QTest::addColumn<QString>("finalName");

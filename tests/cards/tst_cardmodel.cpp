@@ -54,16 +54,27 @@ void TestCardModel::defaultFields_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("icon");
-    QTest::newRow("web") << 1 << QVector<int>{3, 0, 2, 6} << "WEB" << "Web Login Card" << "icn_card_weblogin";
-    QTest::newRow("credit card") << 3 << QVector<int>{11, 1, 8, 9, 10, 5, 6} << "CC" << "Credit Card Data"
+    QTest::newRow("web") << 1 << QVector<int>{3, 0, 2, 6} << "WEB"
+                         << "Web Login Card"
+                         << "icn_card_weblogin";
+    QTest::newRow("credit card") << 3 << QVector<int>{11, 1, 8, 9, 10, 5, 6} << "CC"
+                                 << "Credit Card Data"
                                  << "icn_card_creditcard";
-    QTest::newRow("otp") << 5 << QVector<int>{0, 2, 9, 6} << "OTP" << "Smart Login (OTP)" << "icn_card_otp";
-    QTest::newRow("passport") << 9 << QVector<int>{20, 29, 23, 26, 27, 8, 6} << "PASSPORT" << "Passport"
+    QTest::newRow("otp") << 5 << QVector<int>{0, 2, 9, 6} << "OTP"
+                         << "Smart Login (OTP)"
+                         << "icn_card_otp";
+    QTest::newRow("passport") << 9 << QVector<int>{20, 29, 23, 26, 27, 8, 6} << "PASSPORT"
+                              << "Passport"
                               << "icn_card_passport";
-    QTest::newRow("blank") << 12 << QVector<int>{} << "BLANK" << "Blank Card" << "icn_card_blankdoc";
+    QTest::newRow("blank") << 12 << QVector<int>{} << "BLANK"
+                           << "Blank Card"
+                           << "icn_card_blankdoc";
     QTest::newRow("bitcoin shares portal icon") << 16 << QVector<int>{33, 2, 9, 14, 3, 6} << "BITCOIN"
-                                                << "Bitcoin card" << "icn_card_portal";
-    QTest::newRow("ades") << 17 << QVector<int>{0, 3, 6} << "ADES" << "AdES card" << "icn_card_key";
+                                                << "Bitcoin card"
+                                                << "icn_card_portal";
+    QTest::newRow("ades") << 17 << QVector<int>{0, 3, 6} << "ADES"
+                          << "AdES card"
+                          << "icn_card_key";
 }
 
 void TestCardModel::defaultFields()
@@ -183,7 +194,7 @@ void TestCardModel::fieldBySequenceNumber()
     c.appendField(f);
     c.appendField(f);
     c.appendField(f);
-    QVERIFY(c.removeField(1));  // sequence 1 gone; 0, 2, 3 remain
+    QVERIFY(c.removeField(1)); // sequence 1 gone; 0, 2, 3 remain
     QCOMPARE(c.fieldPosition(sequence), position);
     const CardField* found = c.fieldBySequenceNumber(sequence);
     QCOMPARE(found != nullptr, position >= 0);
@@ -199,15 +210,24 @@ void TestCardModel::masking_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<bool>("masked");
-    QTest::newRow("hidden") << int(Hidden) << "secret" << "" << false;
-    QTest::newRow("masked pin long") << int(Masked) << "12345678" << "****" << true;
-    QTest::newRow("masked pin short") << int(Masked) << "1" << "****" << true;
-    QTest::newRow("secret") << int(Secret) << "pw" << "****" << true;
-    QTest::newRow("tail 16 digits") << int(TailVisible) << "1234567890123456" << "*************456" << true;
-    QTest::newRow("tail 2 digits") << int(TailVisible) << "12" << "12" << true;
-    QTest::newRow("tail 4 digits") << int(TailVisible) << "1234" << "*234" << true;
-    QTest::newRow("plain") << int(Plain) << "visible" << "visible" << false;
-    QTest::newRow("unknown mode") << 9 << "visible" << "visible" << false;
+    QTest::newRow("hidden") << int(Hidden) << "secret"
+                            << "" << false;
+    QTest::newRow("masked pin long") << int(Masked) << "12345678"
+                                     << "****" << true;
+    QTest::newRow("masked pin short") << int(Masked) << "1"
+                                      << "****" << true;
+    QTest::newRow("secret") << int(Secret) << "pw"
+                            << "****" << true;
+    QTest::newRow("tail 16 digits") << int(TailVisible) << "1234567890123456"
+                                    << "*************456" << true;
+    QTest::newRow("tail 2 digits") << int(TailVisible) << "12"
+                                   << "12" << true;
+    QTest::newRow("tail 4 digits") << int(TailVisible) << "1234"
+                                   << "*234" << true;
+    QTest::newRow("plain") << int(Plain) << "visible"
+                           << "visible" << false;
+    QTest::newRow("unknown mode") << 9 << "visible"
+                                  << "visible" << false;
 }
 
 void TestCardModel::masking()
@@ -269,13 +289,20 @@ void TestCardModel::fieldEquality()
     QVERIFY(a.setFromTemplate(2));
     a.setContent("pw");
     CardField b = a;
-    if (what == "min") b.setMinLength(9);
-    if (what == "user") b.setUserDefined(true);
-    if (what == "seq") b.setSequenceNumber(7);
-    if (what == "content") b.setContent("pw2");
-    if (what == "label") b.setLabel("Other");
-    if (what == "max") b.setMaxLength(65);
-    if (what == "display") b.setDisplayMode(Plain);
+    if (what == "min")
+        b.setMinLength(9);
+    if (what == "user")
+        b.setUserDefined(true);
+    if (what == "seq")
+        b.setSequenceNumber(7);
+    if (what == "content")
+        b.setContent("pw2");
+    if (what == "label")
+        b.setLabel("Other");
+    if (what == "max")
+        b.setMaxLength(65);
+    if (what == "display")
+        b.setDisplayMode(Plain);
     QCOMPARE(a == b, equal);
 }
 
@@ -344,13 +371,20 @@ void TestCardModel::tagsNormalisation_data()
 {
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("out");
-    QTest::newRow("case duplicates merge") << "Work,work" << "work";
-    QTest::newRow("sorted after lower-casing") << "Zeta,alpha" << "alpha,zeta";
-    QTest::newRow("separators") << "b;a|c" << "a,b,c";
-    QTest::newRow("spaces simplified") << "  my   tag , x " << "my tag,x";
-    QTest::newRow("empties dropped") << ",, ,;|x" << "x";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("non-ASCII") << "Über,über,Ärger" << "ärger,über";
+    QTest::newRow("case duplicates merge") << "Work,work"
+                                           << "work";
+    QTest::newRow("sorted after lower-casing") << "Zeta,alpha"
+                                               << "alpha,zeta";
+    QTest::newRow("separators") << "b;a|c"
+                                << "a,b,c";
+    QTest::newRow("spaces simplified") << "  my   tag , x "
+                                       << "my tag,x";
+    QTest::newRow("empties dropped") << ",, ,;|x"
+                                     << "x";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("non-ASCII") << "Über,über,Ärger"
+                               << "ärger,über";
 }
 
 void TestCardModel::tagsNormalisation()
@@ -366,11 +400,21 @@ void TestCardModel::escapes_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("out");
-    QTest::newRow("description") << "description" << "A \"b\", c" << "A &#34;b&#34;&#44; c";
-    QTest::newRow("tags") << "tags" << "a,\"b\"" << "a|&#34;b&#34;";
-    QTest::newRow("label") << "label" << "x,\"y\"\n" << "x&#44;&#34;y&#34;\n";
-    QTest::newRow("content") << "content" << "a,\"b\"\nc\rd" << "a&#44;&#34;b&#34;&#10;c&#13;d";
-    QTest::newRow("content backslash") << "content" << "a\\nb" << "a\\u005cnb";
+    QTest::newRow("description") << "description"
+                                 << "A \"b\", c"
+                                 << "A &#34;b&#34;&#44; c";
+    QTest::newRow("tags") << "tags"
+                          << "a,\"b\""
+                          << "a|&#34;b&#34;";
+    QTest::newRow("label") << "label"
+                           << "x,\"y\"\n"
+                           << "x&#44;&#34;y&#34;\n";
+    QTest::newRow("content") << "content"
+                             << "a,\"b\"\nc\rd"
+                             << "a&#44;&#34;b&#34;&#10;c&#13;d";
+    QTest::newRow("content backslash") << "content"
+                                       << "a\\nb"
+                                       << "a\\u005cnb";
 }
 
 void TestCardModel::escapes()
@@ -379,10 +423,14 @@ void TestCardModel::escapes()
     QFETCH(QString, in);
     QFETCH(QString, out);
     QString got;
-    if (kind == "description") got = escapeDescription(in);
-    if (kind == "tags") got = escapeTags(in);
-    if (kind == "label") got = escapeLabel(in);
-    if (kind == "content") got = escapeContent(in);
+    if (kind == "description")
+        got = escapeDescription(in);
+    if (kind == "tags")
+        got = escapeTags(in);
+    if (kind == "label")
+        got = escapeLabel(in);
+    if (kind == "content")
+        got = escapeContent(in);
     QCOMPARE(got, out);
     if (kind == "content" || kind == "description")
         QCOMPARE(unescapeCsvText(::cleanImportedText(got)), in);
@@ -392,10 +440,14 @@ void TestCardModel::cleanImportedText_data()
 {
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("out");
-    QTest::newRow("quotes and spaces") << "  \" a \"b\" \"  " << "a b";
-    QTest::newRow("unicode escape") << "\"\\u0041\\u00e9\"" << "Aé";
-    QTest::newRow("backslash n") << "a\\nb" << "a\nb";
-    QTest::newRow("empty") << "   " << "";
+    QTest::newRow("quotes and spaces") << "  \" a \"b\" \"  "
+                                       << "a b";
+    QTest::newRow("unicode escape") << "\"\\u0041\\u00e9\""
+                                    << "Aé";
+    QTest::newRow("backslash n") << "a\\nb"
+                                 << "a\nb";
+    QTest::newRow("empty") << "   "
+                           << "";
 }
 
 void TestCardModel::cleanImportedText()
@@ -455,19 +507,32 @@ void TestCardModel::cardFromCsvCells_data()
     QTest::addColumn<QString>("icon");
     QTest::addColumn<QString>("tags");
     QTest::newRow("web") << QStringList{"\"Bank &#44; \\u0041\"", "\"1\"", "\"icn_card_weblogin\"", "\"B|a\""} << true
-                         << 1 << "Bank , A" << "icn_card_weblogin" << "a,b";
-    QTest::newRow("otp row refused") << QStringList{"\"x\"", "\"5\"", "\"\"", "\"\""} << false << 0 << "" << "" << "";
+                         << 1 << "Bank , A"
+                         << "icn_card_weblogin"
+                         << "a,b";
+    QTest::newRow("otp row refused") << QStringList{"\"x\"", "\"5\"", "\"\"", "\"\""} << false << 0 << ""
+                                     << ""
+                                     << "";
     QTest::newRow("out of range is blank") << QStringList{"\"x\"", "\"99\"", "\"\"", "\"\""} << true << 12 << "x"
-                                           << "icn_card_blankdoc" << "";
+                                           << "icn_card_blankdoc"
+                                           << "";
     QTest::newRow("not a number is blank") << QStringList{"\"x\"", "\"abc\"", "\"\"", "\"\""} << true << 12 << "x"
-                                           << "icn_card_blankdoc" << "";
+                                           << "icn_card_blankdoc"
+                                           << "";
     QTest::newRow("empty description") << QStringList{"\"  \"", "\" 6 \"", "\"\"", "\"\""} << true << 6
-                                       << "Unnamed Card" << "icn_card_notes" << "";
-    QTest::newRow("unknown icon takes type icon") << QStringList{"\"x\"", "\"2\"", "\"nope\"", "\"\""} << true << 2
-                                                  << "x" << "icn_card_mail" << "";
-    QTest::newRow("long description cut") << QStringList{QString(80, 'd'), "1", "", ""} << true << 1
-                                          << QString(64, 'd') << "icn_card_weblogin" << "";
-    QTest::newRow("too few cells") << QStringList{"x", "1"} << false << 0 << "" << "" << "";
+                                       << "Unnamed Card"
+                                       << "icn_card_notes"
+                                       << "";
+    QTest::newRow("unknown icon takes type icon")
+        << QStringList{"\"x\"", "\"2\"", "\"nope\"", "\"\""} << true << 2 << "x"
+        << "icn_card_mail"
+        << "";
+    QTest::newRow("long description cut")
+        << QStringList{QString(80, 'd'), "1", "", ""} << true << 1 << QString(64, 'd') << "icn_card_weblogin"
+        << "";
+    QTest::newRow("too few cells") << QStringList{"x", "1"} << false << 0 << ""
+                                   << ""
+                                   << "";
 }
 
 void TestCardModel::cardFromCsvCells()
@@ -486,16 +551,27 @@ void TestCardModel::cardFromCsvCells()
     QCOMPARE(c.description(), description);
     QCOMPARE(c.iconName(), icon);
     QCOMPARE(c.tags(), tags);
-    QCOMPARE(c.fieldCount(), 0);  // default fields removed, none given
+    QCOMPARE(c.fieldCount(), 0); // default fields removed, none given
 }
 
 void TestCardModel::cardFromCsvCellsFields()
 {
-    const QStringList cells{"\"x\"", "\"1\"", "\"\"", "\"\"",
-                            "\"PASSWORD\"", "\"My &#34;pw&#34;\"", "\"a&#44;b&#10;c\"",
-                            "\"\"", "\"\"", "\"\"",
-                            "\"whatever\"", "\"Unknown\"", "\"note text\"",
-                            "\"PIN\"", QString(60, 'L'), QString(30, '7')};
+    const QStringList cells{"\"x\"",
+                            "\"1\"",
+                            "\"\"",
+                            "\"\"",
+                            "\"PASSWORD\"",
+                            "\"My &#34;pw&#34;\"",
+                            "\"a&#44;b&#10;c\"",
+                            "\"\"",
+                            "\"\"",
+                            "\"\"",
+                            "\"whatever\"",
+                            "\"Unknown\"",
+                            "\"note text\"",
+                            "\"PIN\"",
+                            QString(60, 'L'),
+                            QString(30, '7')};
     Card c;
     QVERIFY(::cardFromCsvCells(cells, c));
     QCOMPARE(c.fieldCount(), 3);

@@ -15,7 +15,7 @@ QVector<Card> sampleCards()
     web.setDescription("My Bank");
     web.fieldAt(0)->setContent("https://bank.example");
     web.fieldAt(1)->setContent("alice");
-    web.fieldAt(2)->setContent("S3cretPass");  // shown masked
+    web.fieldAt(2)->setContent("S3cretPass"); // shown masked
     web.setTags("money,work");
     Card note(6);
     note.setDescription("Shopping");

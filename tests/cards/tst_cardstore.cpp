@@ -62,8 +62,16 @@ class TestCardStore : public QObject
 
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void init() { QVERIFY(m_dir.isValid()); m_folder = m_dir.path() + "/"; }
-    void cleanup() { for (const QString& n : QDir(m_folder).entryList(QDir::Files | QDir::Hidden)) QFile::remove(m_folder + n); }
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        m_folder = m_dir.path() + "/";
+    }
+    void cleanup()
+    {
+        for (const QString& n : QDir(m_folder).entryList(QDir::Files | QDir::Hidden))
+            QFile::remove(m_folder + n);
+    }
 
     void cardIdFromFileName_data();
     void cardIdFromFileName();
@@ -94,14 +102,22 @@ void TestCardStore::cardIdFromFileName_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("id");
-    QTest::newRow("plain") << "0123ABCD.crd" << "0123ABCD";
-    QTest::newRow("with folder") << "/x/y/ABC.crd" << "ABC";
-    QTest::newRow("upper extension is listed but id keeps it") << "ABC.CRD" << "ABC.CRD";
-    QTest::newRow("first .crd") << "A.crd.crd" << "A";
-    QTest::newRow("d_ prefix") << "d_ABC.crd" << "";
-    QTest::newRow("D_ prefix") << "D_ABC.crd" << "";
-    QTest::newRow("other extension") << "ABC.key" << "";
-    QTest::newRow("save temporary") << "ABC.crd.Xy12ab" << "";
+    QTest::newRow("plain") << "0123ABCD.crd"
+                           << "0123ABCD";
+    QTest::newRow("with folder") << "/x/y/ABC.crd"
+                                 << "ABC";
+    QTest::newRow("upper extension is listed but id keeps it") << "ABC.CRD"
+                                                               << "ABC.CRD";
+    QTest::newRow("first .crd") << "A.crd.crd"
+                                << "A";
+    QTest::newRow("d_ prefix") << "d_ABC.crd"
+                               << "";
+    QTest::newRow("D_ prefix") << "D_ABC.crd"
+                               << "";
+    QTest::newRow("other extension") << "ABC.key"
+                                     << "";
+    QTest::newRow("save temporary") << "ABC.crd.Xy12ab"
+                                    << "";
 }
 
 void TestCardStore::cardIdFromFileName()
@@ -116,7 +132,7 @@ void TestCardStore::newSaveAndLoad()
     Card c = webCard("Grüße – Bank «1»");
     const QString firstId = c.id();
     QCOMPARE(saveCard(c, m_folder, kKey, false, false, false, false, nullptr, [] { return at(8, 0, 0); }), 0);
-    QVERIFY(c.id() != firstId);  // a new save takes a fresh id
+    QVERIFY(c.id() != firstId); // a new save takes a fresh id
     QCOMPARE(c.syncStatus(), QChar('N'));
     QCOMPARE(c.lastUpdate(), at(8, 0, 0));
     QVERIFY(cardFileExists(c, m_folder));
@@ -323,7 +339,7 @@ void TestCardStore::deleting()
         QCOMPARE(r.syncStatus().toUpper(), QChar('D'));
         QCOMPARE(r.lastUpdate(), at(8, 0, 1));
     }
-    Card never(1);  // no file: succeeds without writing
+    Card never(1); // no file: succeeds without writing
     QVERIFY(deleteCard(never, m_folder, kKey, false));
     QVERIFY(!cardFileExists(never, m_folder));
 }

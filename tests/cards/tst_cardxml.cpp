@@ -35,8 +35,8 @@ Card sampleOtpCard()
 QString minimalCard(const QString& inner)
 {
     return "<card><categoryId>1</categoryId><description>d</description><type>Web Login Card</type>"
-           "<icon>icn_card_weblogin</icon>"
-           + inner + "</card>";
+           "<icon>icn_card_weblogin</icon>" +
+           inner + "</card>";
 }
 
 } // namespace
@@ -83,29 +83,28 @@ void TestCardXml::writerLayout()
     c.setSyncStatus('C');
     QString xml;
     QCOMPARE(cardToXml(c, &xml), 0);
-    const QString expected =
-        "<card>\n"
-        " <categoryId>6</categoryId>\n"
-        " <description>Note &lt;1> &amp; \"q\"</description>\n"
-        " <type>Annotation Card</type>\n"
-        " <icon>icn_card_notes</icon>\n"
-        " <tags>a,b</tags>\n"
-        " <fields>\n"
-        "  <field>\n"
-        "   <label>Note</label>\n"
-        "   <intLabel>NOTE</intLabel>\n"
-        "   <fieldType>1</fieldType>\n"
-        "   <minLength>0</minLength>\n"
-        "   <maxLength>8192</maxLength>\n"
-        "   <display>4</display>\n"
-        "   <content>line1\nline2</content>\n"
-        "   <userDefined>false</userDefined>\n"
-        "  </field>\n"
-        " </fields>\n"
-        " <lastUpdate>20240131235958</lastUpdate>\n"
-        " <lastSynced></lastSynced>\n"
-        " <syncStatus>c</syncStatus>\n"
-        "</card>\n";
+    const QString expected = "<card>\n"
+                             " <categoryId>6</categoryId>\n"
+                             " <description>Note &lt;1> &amp; \"q\"</description>\n"
+                             " <type>Annotation Card</type>\n"
+                             " <icon>icn_card_notes</icon>\n"
+                             " <tags>a,b</tags>\n"
+                             " <fields>\n"
+                             "  <field>\n"
+                             "   <label>Note</label>\n"
+                             "   <intLabel>NOTE</intLabel>\n"
+                             "   <fieldType>1</fieldType>\n"
+                             "   <minLength>0</minLength>\n"
+                             "   <maxLength>8192</maxLength>\n"
+                             "   <display>4</display>\n"
+                             "   <content>line1\nline2</content>\n"
+                             "   <userDefined>false</userDefined>\n"
+                             "  </field>\n"
+                             " </fields>\n"
+                             " <lastUpdate>20240131235958</lastUpdate>\n"
+                             " <lastSynced></lastSynced>\n"
+                             " <syncStatus>c</syncStatus>\n"
+                             "</card>\n";
     QCOMPARE(xml, expected);
 }
 
@@ -126,7 +125,7 @@ void TestCardXml::roundTripOtpCard()
     QCOMPARE(r.typeText(), c.typeText());
     QCOMPARE(r.lastUpdate(), c.lastUpdate());
     QCOMPARE(r.lastSynced(), c.lastSynced());
-    QCOMPARE(r.syncStatus(), QChar('c'));  // kept as read
+    QCOMPARE(r.syncStatus(), QChar('c')); // kept as read
     QCOMPARE(r.oic(), 41);
     QVERIFY(r.bke());
     for (int i = 0; i < c.fieldCount(); ++i) {
@@ -147,11 +146,18 @@ void TestCardXml::textRoundTrip_data()
     QStringList pieces;
     for (int i = 0; i < ascii.size(); i += 30)
         pieces << "<" + ascii.mid(i, 30) + ">";
-    pieces << "tab\there" << "lf\nand crlf\r\nand cr\rend" << "Grüße €, 日本語 😀"
-           << "ab\\ncd" << "\\u003c/content>" << "\\u005c\\\\u0041\\" << "&amp;&lt;]]>" << "ctl\x01\x1b" "x";
+    pieces << "tab\there"
+           << "lf\nand crlf\r\nand cr\rend"
+           << "Grüße €, 日本語 😀"
+           << "ab\\ncd"
+           << "\\u003c/content>"
+           << "\\u005c\\\\u0041\\"
+           << "&amp;&lt;]]>"
+           << "ctl\x01\x1b"
+              "x";
 
-    const char* const elements[] = {"description", "type", "icon", "tags", "label", "content",
-                                    "opr", "eid", "lid", "ede", "uid", "exd", "see"};
+    const char* const elements[] = {"description", "type", "icon", "tags", "label", "content", "opr",
+                                    "eid",         "lid",  "ede",  "uid",  "exd",   "see"};
     for (const char* e : elements) {
         for (int i = 0; i < pieces.size(); ++i)
             QTest::addRow("%s %d", e, i) << QString(e) << pieces[i];
@@ -164,12 +170,18 @@ void TestCardXml::textRoundTrip()
     QFETCH(QString, value);
     Card c = sampleOtpCard();
     CardField* f = c.fieldAt(3);
-    if (element == "description") c.setDescription(value);
-    if (element == "type") c.setTypeText(value);
-    if (element == "icon") c.setIconName(value);
-    if (element == "tags") c.setTags(value);
-    if (element == "label") f->setLabel(value);
-    if (element == "content") f->setContent(value);
+    if (element == "description")
+        c.setDescription(value);
+    if (element == "type")
+        c.setTypeText(value);
+    if (element == "icon")
+        c.setIconName(value);
+    if (element == "tags")
+        c.setTags(value);
+    if (element == "label")
+        f->setLabel(value);
+    if (element == "content")
+        f->setContent(value);
     const bool otp = element.size() == 3;
     if (otp) {
         c.setOtpData(element == "opr" ? value : c.opr(), c.oln(), c.oic(), element == "eid" ? value : c.eid(),
@@ -182,19 +194,32 @@ void TestCardXml::textRoundTrip()
     Card r;
     QCOMPARE(cardFromXml(r, xml, QString()), 0);
     QString got;
-    if (element == "description") got = r.description();
-    if (element == "type") got = r.typeText();
-    if (element == "icon") got = r.iconName();
-    if (element == "tags") got = r.tags();
-    if (element == "label") got = r.fieldAt(3)->label();
-    if (element == "content") got = r.fieldAt(3)->content();
-    if (element == "opr") got = r.opr();
-    if (element == "eid") got = r.eid();
-    if (element == "lid") got = r.lid();
-    if (element == "ede") got = r.ede();
-    if (element == "uid") got = r.uid();
-    if (element == "exd") got = r.exd();
-    if (element == "see") got = r.see();
+    if (element == "description")
+        got = r.description();
+    if (element == "type")
+        got = r.typeText();
+    if (element == "icon")
+        got = r.iconName();
+    if (element == "tags")
+        got = r.tags();
+    if (element == "label")
+        got = r.fieldAt(3)->label();
+    if (element == "content")
+        got = r.fieldAt(3)->content();
+    if (element == "opr")
+        got = r.opr();
+    if (element == "eid")
+        got = r.eid();
+    if (element == "lid")
+        got = r.lid();
+    if (element == "ede")
+        got = r.ede();
+    if (element == "uid")
+        got = r.uid();
+    if (element == "exd")
+        got = r.exd();
+    if (element == "see")
+        got = r.see();
     QCOMPARE(got, value);
     // The first "content" in the document is field 0's; give the DOM reader a unique element.
     if (element != "content" && element != "label" && element != "ede")
@@ -224,18 +249,22 @@ void TestCardXml::oldEscapesStillRead_data()
 {
     QTest::addColumn<QString>("content");
     QTest::addColumn<QString>("read");
-    QTest::newRow("unicode escape") << "x\\u0041y" << "xAy";
-    QTest::newRow("backslash n") << "a\\nb" << "a\nb";
-    QTest::newRow("escaped markup breaks nothing when balanced") << "\\u003cb/>" << "";
-    QTest::newRow("short escape kept") << "\\u12" << "\\u12";
+    QTest::newRow("unicode escape") << "x\\u0041y"
+                                    << "xAy";
+    QTest::newRow("backslash n") << "a\\nb"
+                                 << "a\nb";
+    QTest::newRow("escaped markup breaks nothing when balanced") << "\\u003cb/>"
+                                                                 << "";
+    QTest::newRow("short escape kept") << "\\u12"
+                                       << "\\u12";
 }
 
 void TestCardXml::oldEscapesStillRead()
 {
     QFETCH(QString, content);
     QFETCH(QString, read);
-    const QString xml = minimalCard("<fields><field><intLabel>NOTE</intLabel><maxLength>100</maxLength><content>"
-                                    + content + "</content></field></fields>");
+    const QString xml = minimalCard("<fields><field><intLabel>NOTE</intLabel><maxLength>100</maxLength><content>" +
+                                    content + "</content></field></fields>");
     Card r;
     QCOMPARE(cardFromXml(r, xml, QString()), 0);
     QCOMPARE(r.fieldAt(0)->content(), read);
@@ -245,13 +274,20 @@ void TestCardXml::unescapeUnicodeRules_data()
 {
     QTest::addColumn<QString>("in");
     QTest::addColumn<QString>("out");
-    QTest::newRow("plain") << "abc" << "abc";
-    QTest::newRow("upper hex") << "\\u00C9" << "É";
-    QTest::newRow("escaped backslash then n is not a line feed") << "\\u005cn" << "\\n";
-    QTest::newRow("no rescan after replacement") << "\\u005cu0041" << "\\u0041";
-    QTest::newRow("line feed first") << "\\\\n" << "\\\n";
-    QTest::newRow("bad hex") << "\\u00g1" << "\\u00g1";
-    QTest::newRow("at end") << "x\\u004" << "x\\u004";
+    QTest::newRow("plain") << "abc"
+                           << "abc";
+    QTest::newRow("upper hex") << "\\u00C9"
+                               << "É";
+    QTest::newRow("escaped backslash then n is not a line feed") << "\\u005cn"
+                                                                 << "\\n";
+    QTest::newRow("no rescan after replacement") << "\\u005cu0041"
+                                                 << "\\u0041";
+    QTest::newRow("line feed first") << "\\\\n"
+                                     << "\\\n";
+    QTest::newRow("bad hex") << "\\u00g1"
+                             << "\\u00g1";
+    QTest::newRow("at end") << "x\\u004"
+                            << "x\\u004";
 }
 
 void TestCardXml::unescapeUnicodeRules()
@@ -327,12 +363,12 @@ void TestCardXml::fieldReading_data()
     QTest::addColumn<int>("minLength");
     QTest::newRow("content cut to max") << "<intLabel>PIN</intLabel><maxLength>4</maxLength><content>123456</content>"
                                         << 9 << "1234" << 4 << 0;
-    QTest::newRow("missing max empties content") << "<intLabel>NOTE</intLabel><content>gone</content>" << 6 << ""
-                                                 << 1 << 0;
-    QTest::newRow("serial any case and spaces") << "<intLabel>  Serial </intLabel><maxLength>40</maxLength>" << 19
-                                                << "" << 40 << 0;
-    QTest::newRow("negative min clamped") << "<intLabel>URL</intLabel><minLength>-3</minLength><maxLength>0</maxLength>"
-                                          << 3 << "" << 1 << 0;
+    QTest::newRow("missing max empties content")
+        << "<intLabel>NOTE</intLabel><content>gone</content>" << 6 << "" << 1 << 0;
+    QTest::newRow("serial any case and spaces")
+        << "<intLabel>  Serial </intLabel><maxLength>40</maxLength>" << 19 << "" << 40 << 0;
+    QTest::newRow("negative min clamped")
+        << "<intLabel>URL</intLabel><minLength>-3</minLength><maxLength>0</maxLength>" << 3 << "" << 1 << 0;
     QTest::newRow("unknown children ignored")
         << "<intLabel>URL</intLabel><colour>red</colour><maxLength>9</maxLength><content>x</content>" << 3 << "x" << 9
         << 0;
@@ -345,7 +381,7 @@ void TestCardXml::fieldReading()
     QFETCH(QString, content);
     QFETCH(int, maxLength);
     QFETCH(int, minLength);
-    Card r(1);  // default fields must be replaced
+    Card r(1); // default fields must be replaced
     QCOMPARE(cardFromXml(r, minimalCard("<fields><field>" + field + "</field></fields>"), QString()), 0);
     QCOMPARE(r.fieldCount(), 1);
     QCOMPARE(r.fieldAt(0)->templateId(), templateId);
@@ -365,7 +401,8 @@ void TestCardXml::otpBlock_data()
     QTest::newRow("bke missing") << "5" << full + "</otp>" << 0 << false;
     QTest::newRow("bke not a number") << "5" << full + "<bke>yes</bke></otp>" << 0 << false;
     QTest::newRow("no see") << "5" << QString(full).replace("<see>31</see>", "") + "</otp>" << 3 << false;
-    QTest::newRow("no otp block") << "5" << "" << 3 << false;
+    QTest::newRow("no otp block") << "5"
+                                  << "" << 3 << false;
     QTest::newRow("non-otp card ignores block") << "1" << full + "<bke>0</bke></otp>" << 0 << true;
 }
 
@@ -407,7 +444,7 @@ void TestCardXml::fileIdAndStatus()
     QCOMPARE(r.id(), QString("NEW"));
     QCOMPARE(r.syncStatus(), QChar('N'));
     QCOMPARE(cardFromXml(r, minimalCard("<description>" + QString(100, 'x') + "</description>"), QString()), 0);
-    QCOMPARE(r.description(), QString("d"));  // first occurrence wins
+    QCOMPARE(r.description(), QString("d")); // first occurrence wins
 }
 
 void TestCardXml::hostile_data()
@@ -428,8 +465,8 @@ void TestCardXml::hostile_data()
     laughs += "]>" + minimalCard("<tags>&" + prev + ";</tags>");
     QTest::newRow("billion laughs") << laughs << 2;
     QTest::newRow("plain doctype") << "<!DOCTYPE card>" + minimalCard("") << 2;
-    QTest::newRow("external entity") << "<!DOCTYPE card [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>"
-                                            + minimalCard("<tags>&x;</tags>")
+    QTest::newRow("external entity") << "<!DOCTYPE card [<!ENTITY x SYSTEM \"file:///etc/passwd\">]>" +
+                                            minimalCard("<tags>&x;</tags>")
                                      << 2;
     QTest::newRow("undefined entity") << minimalCard("<tags>&x;</tags>") << 2;
     QTest::newRow("nul character") << minimalCard("<tags>\\u0000</tags>") << 2;
@@ -450,8 +487,8 @@ void TestCardXml::hugeTextNodeIsCut()
 {
     const QString big(10 * 1024 * 1024, 'x');
     Card r;
-    const QString xml = minimalCard("<fields><field><intLabel>NOTE</intLabel><maxLength>8192</maxLength><content>"
-                                    + big + "</content></field></fields>");
+    const QString xml = minimalCard("<fields><field><intLabel>NOTE</intLabel><maxLength>8192</maxLength><content>" +
+                                    big + "</content></field></fields>");
     QCOMPARE(cardFromXml(r, xml, QString()), 0);
     QCOMPARE(r.fieldAt(0)->content().size(), 8192);
 }

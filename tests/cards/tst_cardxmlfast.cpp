@@ -9,9 +9,10 @@
 
 namespace {
 
-struct Outcome {
+struct Outcome
+{
     int code = -1;
-    QString xml;  // the card written back, when it was read
+    QString xml; // the card written back, when it was read
 };
 
 Outcome viaBytes(const QByteArray& bytes)

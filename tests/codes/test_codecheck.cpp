@@ -36,8 +36,8 @@ QString makeEnrollment(const QByteArray& plain, const QString& password, const Q
 QString makeChallenge(const QString& items)
 {
     const QString body = QStringLiteral("SQ:0500;") + items;
-    return body + QLatin1Char(';')
-           + QString::fromLatin1(QCryptographicHash::hash(body.toUtf8(), QCryptographicHash::Sha256).toBase64());
+    return body + QLatin1Char(';') +
+           QString::fromLatin1(QCryptographicHash::hash(body.toUtf8(), QCryptographicHash::Sha256).toBase64());
 }
 
 const QString kSecret = QStringLiteral("JBSWY3DPEHPK3PXP");
@@ -70,23 +70,26 @@ void TestCodeCheck::checks_data()
     QTest::addColumn<QString>("message"); // the start of the message
 
     const auto A = CodeKind::Authentication;
-    QTest::newRow("auth: empty") << A << "  " << "" << false << true
+    QTest::newRow("auth: empty") << A << "  "
+                                 << "" << false << true
                                  << "Please paste the authentication code (or drag&drop its image)";
-    QTest::newRow("auth: short") << A << "SQ:02" << "" << false << true << "Authentication code is wrong or incomplete";
-    QTest::newRow("auth: missing keys") << A << "SQ:0201;EID:e;UID:u" << "" << false << true
-                                        << "Invalid authentication code";
-    QTest::newRow("auth: good") << A << "SQ:0201;EID:e;LID:l;EDE:d;UID:u;OTS:1" << "" << true << false << "";
+    QTest::newRow("auth: short") << A << "SQ:02"
+                                 << "" << false << true << "Authentication code is wrong or incomplete";
+    QTest::newRow("auth: missing keys") << A << "SQ:0201;EID:e;UID:u"
+                                        << "" << false << true << "Invalid authentication code";
+    QTest::newRow("auth: good") << A << "SQ:0201;EID:e;LID:l;EDE:d;UID:u;OTS:1"
+                                << "" << true << false << "";
 
     const auto C = CodeKind::Challenge;
     const QString challenge = makeChallenge("EID:e;LID:l;UID:u;CHF:S:QW1vdW50,MTAw");
-    QTest::newRow("challenge: empty") << C << "" << "" << false << true
-                                      << "Please paste challenge code (or drag&drop its image)";
-    QTest::newRow("challenge: short") << C << "SQ:0500;EID:e;LID:l;UID:u" << "" << false << true
-                                      << "Challenge code is wrong or incomplete";
+    QTest::newRow("challenge: empty") << C << ""
+                                      << "" << false << true << "Please paste challenge code (or drag&drop its image)";
+    QTest::newRow("challenge: short") << C << "SQ:0500;EID:e;LID:l;UID:u"
+                                      << "" << false << true << "Challenge code is wrong or incomplete";
     QTest::newRow("challenge: no marker") << C << QString(challenge).replace("SQ:0500;", "SQ:0501;") << "" << false
                                           << true << "Challenge code is wrong or incomplete";
-    QTest::newRow("challenge: changed character") << C << QString(challenge).replace("EID:e", "EID:f") << "" << false
-                                                  << true << "Invalid challenge code";
+    QTest::newRow("challenge: changed character")
+        << C << QString(challenge).replace("EID:e", "EID:f") << "" << false << true << "Invalid challenge code";
     QTest::newRow("challenge: no UID") << C << makeChallenge("EID:e;LID:l;CHF:S:QW1vdW50,MTAw") << "" << false << true
                                        << "Invalid challenge code";
     QTest::newRow("challenge: good") << C << challenge << "" << true << false << "";
@@ -101,10 +104,10 @@ void TestCodeCheck::checks_data()
                                         << true << "Enrollment code is wrong or incomplete";
     QTest::newRow("enroll: no password") << E << enrollment << "   " << false << true
                                          << "Please insert the enrollment password";
-    QTest::newRow("enroll: under 6 bytes") << E << QString(40, QLatin1Char('x')) + "SQ:0200;QUJD" << kPassword
-                                           << false << true << "Enrollment code is wrong or incomplete";
-    QTest::newRow("enroll: password outside the alphabet") << E << enrollment << "OIL0" << false << true
-                                                           << "Wrong password";
+    QTest::newRow("enroll: under 6 bytes") << E << QString(40, QLatin1Char('x')) + "SQ:0200;QUJD" << kPassword << false
+                                           << true << "Enrollment code is wrong or incomplete";
+    QTest::newRow("enroll: password outside the alphabet")
+        << E << enrollment << "OIL0" << false << true << "Wrong password";
     QTest::newRow("enroll: truncated Base64") << E << enrollment.left(enrollment.size() - 4) << kPassword << false
                                               << true << "Unsuccessful decoding: please check password";
     QTest::newRow("enroll: digest undecodable")
@@ -117,30 +120,32 @@ void TestCodeCheck::checks_data()
         << E << makeEnrollment("SQ:0200;EID:e;LID:l;EDE:d;UID:u;EXD:20301231;OPR:00;OLN:6;OIC:0", kPassword)
         << kPassword << false << true << "Invalid enrollment code";
     QTest::newRow("enroll: good") << E << enrollment << kPassword << true << false << "";
-    QTest::newRow("enroll: leading text and spaced password")
-        << E << makeEnrollment(kPlain, kPassword, "Your code: ") << " " + kPassword.toLower() + " " << true << false
-        << "";
+    QTest::newRow("enroll: leading text and spaced password") << E << makeEnrollment(kPlain, kPassword, "Your code: ")
+                                                              << " " + kPassword.toLower() + " " << true << false << "";
 
     const auto K = CodeKind::KeyUri;
-    QTest::newRow("uri: empty") << K << "" << "" << false << true
-                                << "Please paste QRCode content (or drag&drop its image)";
-    QTest::newRow("uri: short") << K << "otpauth://t/a" << "" << false << true << "Code content is wrong or incomplete";
-    QTest::newRow("uri: bad format") << K << "otpauth://totp/Svc:bob?issuer=Svc" << "" << false << true
-                                     << "OTP authenticator: incorrect Key URI Format";
-    QTest::newRow("uri: SHA256") << K << "otpauth://totp/Svc:bob?secret=" + kSecret + "&algorithm=SHA256" << ""
-                                 << true << true << "OTP authenticator: unsupported algorithm SHA256\n\n";
+    QTest::newRow("uri: empty") << K << ""
+                                << "" << false << true << "Please paste QRCode content (or drag&drop its image)";
+    QTest::newRow("uri: short") << K << "otpauth://t/a"
+                                << "" << false << true << "Code content is wrong or incomplete";
+    QTest::newRow("uri: bad format") << K << "otpauth://totp/Svc:bob?issuer=Svc"
+                                     << "" << false << true << "OTP authenticator: incorrect Key URI Format";
+    QTest::newRow("uri: SHA256") << K << "otpauth://totp/Svc:bob?secret=" + kSecret + "&algorithm=SHA256"
+                                 << "" << true << true << "OTP authenticator: unsupported algorithm SHA256\n\n";
     QTest::newRow("uri: sha1 lower case") << K << "otpauth://totp/Svc:bob?secret=" + kSecret + "&algorithm=sha1"
                                           << "" << true << false << "";
-    QTest::newRow("uri: period 60") << K << "otpauth://totp/Svc:bob?secret=" + kSecret + "&period=60" << "" << true
-                                    << true << "OTP authenticator: unsupported TOTP period 60\n\n";
-    QTest::newRow("uri: period 30") << K << "otpauth://totp/Svc:bob?secret=" + kSecret + "&period=30" << "" << true
-                                    << false << "";
+    QTest::newRow("uri: period 60") << K << "otpauth://totp/Svc:bob?secret=" + kSecret + "&period=60"
+                                    << "" << true << true << "OTP authenticator: unsupported TOTP period 60\n\n";
+    QTest::newRow("uri: period 30") << K << "otpauth://totp/Svc:bob?secret=" + kSecret + "&period=30"
+                                    << "" << true << false << "";
     QTest::newRow("uri: no period") << K << "otpauth://totp/Svc:bob?secret=" + kSecret << "" << true << false << "";
-    QTest::newRow("uri: hotp ignores period") << K << "otpauth://hotp/Svc:bob?secret=" + kSecret + "&period=60" << ""
-                                              << true << false << "";
+    QTest::newRow("uri: hotp ignores period") << K << "otpauth://hotp/Svc:bob?secret=" + kSecret + "&period=60"
+                                              << "" << true << false << "";
 
-    QTest::newRow("no kind") << CodeKind::None << "hello there" << "" << true << true << "";
-    QTest::newRow("other kind") << CodeKind::Other << "SQ:0700;x" << "" << true << true << "";
+    QTest::newRow("no kind") << CodeKind::None << "hello there"
+                             << "" << true << true << "";
+    QTest::newRow("other kind") << CodeKind::Other << "SQ:0700;x"
+                                << "" << true << true << "";
 }
 
 void TestCodeCheck::checks()
@@ -193,7 +198,8 @@ void TestCodeCheck::acceptedEnrollmentFields()
 
 void TestCodeCheck::acceptedChallenge()
 {
-    const CodeCheck c = checkCode(CodeKind::Challenge, "  " + makeChallenge("EID:e;LID:l;UID:u;CHF:S:QW1vdW50,MTAw") + "\n");
+    const CodeCheck c =
+        checkCode(CodeKind::Challenge, "  " + makeChallenge("EID:e;LID:l;UID:u;CHF:S:QW1vdW50,MTAw") + "\n");
     QVERIFY(!c.failed);
     QCOMPARE(c.challenge.fields.size(), 1);
     QCOMPARE(c.challenge.fields.at(0).value, QStringLiteral("100"));

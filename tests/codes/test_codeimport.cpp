@@ -62,9 +62,9 @@ private slots:
 void TestCodeImport::newKeyUriCard()
 {
     QVector<Card> cards{Card(1)};
-    const CodeImport r = importCode(CodeKind::KeyUri,
-                                    uriCheck("otpauth://hotp/ACME:alice?secret=" + kSecret32 + "&counter=3&digits=6"),
-                                    cards, nullptr, CardOtpContext());
+    const CodeImport r =
+        importCode(CodeKind::KeyUri, uriCheck("otpauth://hotp/ACME:alice?secret=" + kSecret32 + "&counter=3&digits=6"),
+                   cards, nullptr, CardOtpContext());
     QCOMPARE(r.result, int(ImportOk));
     QCOMPARE(r.operation, CardOperation::Add);
     QCOMPARE(r.existingIndex, -1);
@@ -116,12 +116,13 @@ void TestCodeImport::keyUriRefusals()
     QVector<Card> cards{enrolled("e", "l", "alice")};
     const Card before = cards.at(0);
     int asked = 0;
-    const CodeImport r = importCode(CodeKind::KeyUri, check, cards,
-                                    [&](int) {
-                                        ++asked;
-                                        return ExistingCardChoice::Overwrite;
-                                    },
-                                    CardOtpContext());
+    const CodeImport r = importCode(
+        CodeKind::KeyUri, check, cards,
+        [&](int) {
+            ++asked;
+            return ExistingCardChoice::Overwrite;
+        },
+        CardOtpContext());
     QCOMPARE(r.result, int(ImportBadKeyUri));
     QCOMPARE(r.message, QStringLiteral("OTP authenticator: incorrect Key URI Format"));
     QCOMPARE(r.operation, CardOperation::None);
@@ -136,8 +137,8 @@ void TestCodeImport::existingKeyUriCard_data()
     QTest::addColumn<int>("operation");
     QTest::addColumn<QString>("description");
     QTest::addColumn<int>("listCounter"); // the list card's counter afterwards
-    QTest::newRow("overwrite") << ExistingCardChoice::Overwrite << int(ImportOk) << int(CardOperation::Update)
-                               << "ACME" << 7;
+    QTest::newRow("overwrite") << ExistingCardChoice::Overwrite << int(ImportOk) << int(CardOperation::Update) << "ACME"
+                               << 7;
     QTest::newRow("create another") << ExistingCardChoice::CreateAnother << int(ImportOk) << int(CardOperation::Add)
                                     << "ACME (copy)" << 7;
     QTest::newRow("use existing") << ExistingCardChoice::UseExisting << int(ImportOk) << int(CardOperation::None)
@@ -157,13 +158,13 @@ void TestCodeImport::existingKeyUriCard()
     existing.setOtpData("00", 6, 7, "", "", "Old name", "alice", "20380101", kSecretHex, false);
     QVector<Card> cards{Card(1), existing};
     int askedFor = -1;
-    const CodeImport r = importCode(CodeKind::KeyUri,
-                                    uriCheck("otpauth://hotp/ACME:alice?secret=" + kSecret32 + "&counter=1"), cards,
-                                    [&](int index) {
-                                        askedFor = index;
-                                        return choice;
-                                    },
-                                    CardOtpContext());
+    const CodeImport r = importCode(
+        CodeKind::KeyUri, uriCheck("otpauth://hotp/ACME:alice?secret=" + kSecret32 + "&counter=1"), cards,
+        [&](int index) {
+            askedFor = index;
+            return choice;
+        },
+        CardOtpContext());
     QCOMPARE(askedFor, 1);
     QCOMPARE(r.result, result);
     QCOMPARE(int(r.operation), operation);
@@ -177,7 +178,8 @@ void TestCodeImport::existingKeyUriCard()
     QCOMPARE(r.card.description(), description);
     QVERIFY(r.page.shown);
     if (choice == ExistingCardChoice::UseExisting) {
-        QCOMPARE(r.page.password, generateHOTP(6, QString::fromLatin1(QByteArray::fromHex(kSecretHex.toLatin1()).toBase64()), 7));
+        QCOMPARE(r.page.password,
+                 generateHOTP(6, QString::fromLatin1(QByteArray::fromHex(kSecretHex.toLatin1()).toBase64()), 7));
     } else {
         QCOMPARE(r.page.password, QStringLiteral("287082")); // counter 1 of the URI
         QCOMPARE(r.card.oic(), 2);
@@ -212,8 +214,9 @@ void TestCodeImport::copyNames()
     other.setOtpData("00", 6, 0, "", "", "ACME", "alice", "20380101", kSecretHex, true);
     cards.append(other);
     QCOMPARE(countKeyUriCards(cards, "alice", kSecretHex, "01"), matching);
-    const CodeImport r = importCode(CodeKind::KeyUri, uriCheck("otpauth://totp/ACME:alice?secret=" + kSecret32), cards,
-                                    [](int) { return ExistingCardChoice::CreateAnother; }, CardOtpContext());
+    const CodeImport r = importCode(
+        CodeKind::KeyUri, uriCheck("otpauth://totp/ACME:alice?secret=" + kSecret32), cards,
+        [](int) { return ExistingCardChoice::CreateAnother; }, CardOtpContext());
     QCOMPARE(r.result, int(ImportOk));
     QCOMPARE(r.card.description(), expected);
 }
@@ -247,7 +250,7 @@ void TestCodeImport::enrollmentAddsThenUpdates()
     CodeCheck check;
     check.failed = false;
     check.close = true;
-    check.sqFields = {{"EID", "e9"}, {"LID", "l9"}, {"EDE", "Bank"}, {"UID", "carol"}, {"EXD", "20301231"},
+    check.sqFields = {{"EID", "e9"}, {"LID", "l9"}, {"EDE", "Bank"}, {"UID", "carol"},    {"EXD", "20301231"},
                       {"OPR", "00"}, {"OLN", "8"},  {"OIC", "2"},    {"SEE", kSecretHex}, {"BKE", "1"}};
     QVector<Card> cards{Card(1)};
     const CodeImport add = importCode(CodeKind::Enrollment, check, cards, nullptr, CardOtpContext());
@@ -258,7 +261,8 @@ void TestCodeImport::enrollmentAddsThenUpdates()
     QCOMPARE(add.card.exd(), QStringLiteral("20301231"));
     QVERIFY(add.card.bke());
     QCOMPARE(userFieldContent(add.card), QStringLiteral("carol"));
-    QCOMPARE(add.page.password, generateHOTP(8, QString::fromLatin1(QByteArray::fromHex(kSecretHex.toLatin1()).toBase64()), 2));
+    QCOMPARE(add.page.password,
+             generateHOTP(8, QString::fromLatin1(QByteArray::fromHex(kSecretHex.toLatin1()).toBase64()), 2));
     QCOMPARE(add.card.oic(), 3);
 
     cards.append(add.card);

@@ -38,10 +38,10 @@ void TestCodeParse::kinds_data()
     QTest::newRow("authentication") << "SQ:0201;EID:x" << CodeKind::Authentication << "SQ Authentication Code";
     QTest::newRow("challenge, lower case") << "junk sq:0500;EID:x" << CodeKind::Challenge << "SQ Challenge Code";
     QTest::newRow("enrollment") << "SQ:0200;QUJD" << CodeKind::Enrollment << "SQ Enrollment Code";
-    QTest::newRow("authentication wins over enrollment") << "SQ:0200;SQ:0201;" << CodeKind::Authentication
-                                                         << "SQ Authentication Code";
-    QTest::newRow("challenge wins over enrollment") << "SQ:0200; SQ:0500;" << CodeKind::Challenge
-                                                    << "SQ Challenge Code";
+    QTest::newRow("authentication wins over enrollment")
+        << "SQ:0200;SQ:0201;" << CodeKind::Authentication << "SQ Authentication Code";
+    QTest::newRow("challenge wins over enrollment")
+        << "SQ:0200; SQ:0500;" << CodeKind::Challenge << "SQ Challenge Code";
     QTest::newRow("0700") << "SQ:0700;x" << CodeKind::Other << "";
     QTest::newRow("0701") << "SQ:0701;x" << CodeKind::Other << "";
     QTest::newRow("0600") << "SQ:0600;x" << CodeKind::Other << "";
@@ -70,34 +70,34 @@ void TestCodeParse::sqFields_data()
     const QByteArray enr = "SQ:0200;EID:e1;LID:l1;EDE:Bank;UID:bob;EXD:20301231;OPR:01;OLN:6;OIC:0;SEE:ABCD;";
     QTest::newRow("authentication") << QByteArray("SQ:0201;EID:e;LID:l;EDE:d;UID:u;OTS:123") << CodeKind::Authentication
                                     << true << StringMap{{"SQ", "0201"}, {"OTS", "123"}, {"UID", "u"}};
-    QTest::newRow("authentication without OTS") << QByteArray("SQ:0201;EID:e;LID:l;EDE:d;UID:u")
-                                                << CodeKind::Authentication << true << StringMap{{"OTS", ""}};
-    QTest::newRow("authentication without EDE") << QByteArray("SQ:0201;EID:e;LID:l;UID:u;OTS:1")
-                                                << CodeKind::Authentication << false << StringMap{};
-    QTest::newRow("authentication, empty UID") << QByteArray("SQ:0201;EID:e;LID:l;EDE:d;UID;OTS:1")
-                                               << CodeKind::Authentication << false << StringMap{};
+    QTest::newRow("authentication without OTS")
+        << QByteArray("SQ:0201;EID:e;LID:l;EDE:d;UID:u") << CodeKind::Authentication << true << StringMap{{"OTS", ""}};
+    QTest::newRow("authentication without EDE")
+        << QByteArray("SQ:0201;EID:e;LID:l;UID:u;OTS:1") << CodeKind::Authentication << false << StringMap{};
+    QTest::newRow("authentication, empty UID")
+        << QByteArray("SQ:0201;EID:e;LID:l;EDE:d;UID;OTS:1") << CodeKind::Authentication << false << StringMap{};
     QTest::newRow("challenge") << QByteArray("SQ:0500;EID:e;LID:l;UID:u") << CodeKind::Challenge << true
                                << StringMap{{"EID", "e"}};
-    QTest::newRow("challenge without LID") << QByteArray("SQ:0500;EID:e;UID:u") << CodeKind::Challenge << false
-                                           << StringMap{};
-    QTest::newRow("enrollment with defaults") << enr << CodeKind::Enrollment << true
-                                              << StringMap{{"BKE", "0"}, {"URL", ""}, {"SEE", "ABCD"}};
-    QTest::newRow("enrollment with BKE and URL") << enr + "BKE:1;URL:portal" << CodeKind::Enrollment << true
-                                                 << StringMap{{"BKE", "1"}, {"URL", "portal"}};
-    QTest::newRow("URL value cut at its colon") << enr + "URL:https://bank.example" << CodeKind::Enrollment << true
-                                                << StringMap{{"URL", "https"}};
+    QTest::newRow("challenge without LID")
+        << QByteArray("SQ:0500;EID:e;UID:u") << CodeKind::Challenge << false << StringMap{};
+    QTest::newRow("enrollment with defaults")
+        << enr << CodeKind::Enrollment << true << StringMap{{"BKE", "0"}, {"URL", ""}, {"SEE", "ABCD"}};
+    QTest::newRow("enrollment with BKE and URL")
+        << enr + "BKE:1;URL:portal" << CodeKind::Enrollment << true << StringMap{{"BKE", "1"}, {"URL", "portal"}};
+    QTest::newRow("URL value cut at its colon")
+        << enr + "URL:https://bank.example" << CodeKind::Enrollment << true << StringMap{{"URL", "https"}};
     QTest::newRow("empty BKE refused") << enr + "BKE" << CodeKind::Enrollment << false << StringMap{};
     QTest::newRow("a key merely mentioning BKE stops the default")
         << enr + "XBKEX:1" << CodeKind::Enrollment << false << StringMap{};
     QTest::newRow("enrollment without SEE")
-        << QByteArray("SQ:0200;EID:e1;LID:l1;EDE:Bank;UID:bob;EXD:20301231;OPR:01;OLN:6;OIC:0")
-        << CodeKind::Enrollment << false << StringMap{};
-    QTest::newRow("lower-case keys do not count") << QByteArray("SQ:0500;eid:e;lid:l;uid:u") << CodeKind::Challenge
-                                                  << false << StringMap{};
-    QTest::newRow("stops at a zero byte") << QByteArray("SQ:0500;EID:e;LID:l\0;UID:u", 26) << CodeKind::Challenge
-                                          << false << StringMap{};
-    QTest::newRow("key URI is no SQ kind") << QByteArray("SQ:0500;EID:e;LID:l;UID:u") << CodeKind::KeyUri << false
-                                           << StringMap{};
+        << QByteArray("SQ:0200;EID:e1;LID:l1;EDE:Bank;UID:bob;EXD:20301231;OPR:01;OLN:6;OIC:0") << CodeKind::Enrollment
+        << false << StringMap{};
+    QTest::newRow("lower-case keys do not count")
+        << QByteArray("SQ:0500;eid:e;lid:l;uid:u") << CodeKind::Challenge << false << StringMap{};
+    QTest::newRow("stops at a zero byte")
+        << QByteArray("SQ:0500;EID:e;LID:l\0;UID:u", 26) << CodeKind::Challenge << false << StringMap{};
+    QTest::newRow("key URI is no SQ kind")
+        << QByteArray("SQ:0500;EID:e;LID:l;UID:u") << CodeKind::KeyUri << false << StringMap{};
 }
 
 void TestCodeParse::sqFields()
@@ -119,29 +119,30 @@ void TestCodeParse::keyUri_data()
     QTest::addColumn<QString>("uri");
     QTest::addColumn<StringMap>("expect");
     const QString s = QStringLiteral("JBSWY3DPEHPK3PXP");
-    QTest::newRow("full totp") << "otpauth://totp/ACME%20Co:john@example.com?secret=" + s
-                                      + "&issuer=ACME%20Co&algorithm=SHA1&digits=8&period=30"
-                               << StringMap{{"protocol", "totp"}, {"user", "john@example.com"}, {"issuer", "ACMECo"},
-                                            {"secret", s}, {"digits", "8"}, {"period", "30"}, {"algorithm", "SHA1"}};
+    QTest::newRow("full totp") << "otpauth://totp/ACME%20Co:john@example.com?secret=" + s +
+                                      "&issuer=ACME%20Co&algorithm=SHA1&digits=8&period=30"
+                               << StringMap{{"protocol", "totp"}, {"user", "john@example.com"},
+                                            {"issuer", "ACMECo"}, {"secret", s},
+                                            {"digits", "8"},      {"period", "30"},
+                                            {"algorithm", "SHA1"}};
     QTest::newRow("defaults") << "otpauth://totp/alice?secret=" + s
-                              << StringMap{{"protocol", "totp"}, {"user", "alice"}, {"digits", "6"},
-                                           {"algorithm", "SHA1"}};
+                              << StringMap{
+                                     {"protocol", "totp"}, {"user", "alice"}, {"digits", "6"}, {"algorithm", "SHA1"}};
     QTest::newRow("hotp with counter") << "otpauth://hotp/Svc:bob?secret=" + s + "&counter=42"
                                        << StringMap{{"protocol", "hotp"}, {"counter", "42"}, {"issuer", "Svc"}};
-    QTest::newRow("hotp without counter") << "otpauth://hotp/Svc:bob?secret=" + s
-                                          << StringMap{{"protocol", "hotp"}, {"user", "bob"}, {"issuer", "Svc"}};
-    QTest::newRow("upper-case type and names") << "OTPAUTH://TOTP/Svc:bob?SECRET=" + s + "&Digits=7"
-                                               << StringMap{{"protocol", "totp"}, {"secret", s}, {"digits", "7"}, {"issuer", "Svc"}};
+    QTest::newRow("hotp without counter")
+        << "otpauth://hotp/Svc:bob?secret=" + s << StringMap{{"protocol", "hotp"}, {"user", "bob"}, {"issuer", "Svc"}};
+    QTest::newRow("upper-case type and names")
+        << "OTPAUTH://TOTP/Svc:bob?SECRET=" + s + "&Digits=7"
+        << StringMap{{"protocol", "totp"}, {"secret", s}, {"digits", "7"}, {"issuer", "Svc"}};
     QTest::newRow("hotp marker wins") << "otpauth://totp/hotp/x:y?secret=" + s
                                       << StringMap{{"protocol", "hotp"}, {"issuer", "x"}, {"user", "y"}};
-    QTest::newRow("later parameter replaces") << "otpauth://totp/u?secret=AAAA&secret=" + s
-                                              << StringMap{{"secret", s}};
-    QTest::newRow("lower-case algorithm kept as given") << "otpauth://totp/u?secret=" + s + "&algorithm=sha1"
-                                                        << StringMap{{"algorithm", "sha1"}};
+    QTest::newRow("later parameter replaces") << "otpauth://totp/u?secret=AAAA&secret=" + s << StringMap{{"secret", s}};
+    QTest::newRow("lower-case algorithm kept as given")
+        << "otpauth://totp/u?secret=" + s + "&algorithm=sha1" << StringMap{{"algorithm", "sha1"}};
     QTest::newRow("percent-encoded label") << "otpauth://totp/B%C3%A4r%3Ajo?secret=" + s
                                            << StringMap{{"issuer", QString::fromUtf8("B\xc3\xa4r")}, {"user", "jo"}};
-    QTest::newRow("empty parameters skipped") << "otpauth://totp/u?&&secret=" + s + "&"
-                                              << StringMap{{"secret", s}};
+    QTest::newRow("empty parameters skipped") << "otpauth://totp/u?&&secret=" + s + "&" << StringMap{{"secret", s}};
 }
 
 void TestCodeParse::keyUri()

@@ -32,8 +32,8 @@ QByteArray pngHeaderOnly(quint32 width, quint32 height)
     qToBigEndian(width, ihdr);
     qToBigEndian(height, ihdr + 4);
     memcpy(ihdr + 8, "\x08\x02\x00\x00\x00", 5); // 8-bit RGB
-    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", QByteArray(ihdr, 13))
-           + pngChunk("IDAT", QByteArray("\x78\x9c\x63\x00\x00", 5)) + pngChunk("IEND", QByteArray());
+    return QByteArray("\x89PNG\r\n\x1a\n", 8) + pngChunk("IHDR", QByteArray(ihdr, 13)) +
+           pngChunk("IDAT", QByteArray("\x78\x9c\x63\x00\x00", 5)) + pngChunk("IEND", QByteArray());
 }
 
 } // namespace
@@ -73,7 +73,8 @@ QString TestQrImage::encode(const QString& text, const QString& name, int scale)
 {
     const QString path = m_dir.filePath(name);
     QProcess p;
-    p.start(QStringLiteral("qrencode"), {QStringLiteral("-s"), QString::number(scale), QStringLiteral("-o"), path, text});
+    p.start(QStringLiteral("qrencode"),
+            {QStringLiteral("-s"), QString::number(scale), QStringLiteral("-o"), path, text});
     if (!p.waitForFinished(10000) || p.exitCode() != 0)
         return QString();
     return path;
@@ -86,8 +87,8 @@ void TestQrImage::decodesFiles_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("key URI") << kUri << 4 << kUri;
     QTest::newRow("key URI, large modules") << kUri << 12 << kUri;
-    QTest::newRow("SQ code with leading text") << "Scan me: SQ:0201;EID:e;LID:l;EDE:d;UID:u;OTS:1" << 4
-                                               << "SQ:0201;EID:e;LID:l;EDE:d;UID:u;OTS:1";
+    QTest::newRow("SQ code with leading text")
+        << "Scan me: SQ:0201;EID:e;LID:l;EDE:d;UID:u;OTS:1" << 4 << "SQ:0201;EID:e;LID:l;EDE:d;UID:u;OTS:1";
     QTest::newRow("surrounding blanks trimmed") << "  SQ:0500;EID:e  " << 4 << "SQ:0500;EID:e";
     QTest::newRow("utf-8 text") << QString::fromUtf8("otpauth://totp/B\xc3\xa4r:jo?secret=AAAA") << 4
                                 << QString::fromUtf8("otpauth://totp/B\xc3\xa4r:jo?secret=AAAA");
@@ -232,11 +233,16 @@ void TestQrImage::droppedFileUrl_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("path");
-    QTest::newRow("absolute") << "file:///home/u/qr.png" << "/home/u/qr.png";
-    QTest::newRow("escaped space") << "file:///tmp/my%20code.png\n" << "/tmp/my code.png";
-    QTest::newRow("localhost") << "file://localhost/tmp/a.png" << "/tmp/a.png";
-    QTest::newRow("not a file") << "otpauth://totp/a?secret=AAAA" << "";
-    QTest::newRow("web address") << "https://example.com/a.png" << "";
+    QTest::newRow("absolute") << "file:///home/u/qr.png"
+                              << "/home/u/qr.png";
+    QTest::newRow("escaped space") << "file:///tmp/my%20code.png\n"
+                                   << "/tmp/my code.png";
+    QTest::newRow("localhost") << "file://localhost/tmp/a.png"
+                               << "/tmp/a.png";
+    QTest::newRow("not a file") << "otpauth://totp/a?secret=AAAA"
+                                << "";
+    QTest::newRow("web address") << "https://example.com/a.png"
+                                 << "";
 }
 
 void TestQrImage::droppedFileUrl()

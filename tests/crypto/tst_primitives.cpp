@@ -138,7 +138,8 @@ void TestPrimitives::envelopeBadArguments()
     QVERIFY(decryptBytes(big, k).isEmpty());
     QVERIFY(sha256Bytes(big).isEmpty());
     unsigned char* digest = nullptr;
-    QCOMPARE(uc_sha256(reinterpret_cast<const unsigned char*>(big.constData()), big.size(), &digest), unsigned(UC_RANGE));
+    QCOMPARE(uc_sha256(reinterpret_cast<const unsigned char*>(big.constData()), big.size(), &digest),
+             unsigned(UC_RANGE));
     QCOMPARE(uc_sha256(nullptr, 3, &digest), unsigned(UC_BAD_ARG));
 }
 
@@ -172,8 +173,8 @@ void TestPrimitives::envelopeDecryptsWithOpensslCommand()
     f.write(enc);
     f.close();
     QProcess p;
-    p.start("openssl", {"enc", "-d", "-aes-256-cbc", "-K", QString::fromLatin1(key.toHex()), "-iv",
-                        QString(32, '0'), "-in", f.fileName()});
+    p.start("openssl", {"enc", "-d", "-aes-256-cbc", "-K", QString::fromLatin1(key.toHex()), "-iv", QString(32, '0'),
+                        "-in", f.fileName()});
     QVERIFY(p.waitForFinished(10000));
     QCOMPARE(p.exitCode(), 0);
     const QByteArray out = p.readAllStandardOutput();
@@ -300,7 +301,7 @@ void TestPrimitives::base32BadLengths()
 void TestPrimitives::code32_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<QByteArray>("expected");  // empty: must fail
+    QTest::addColumn<QByteArray>("expected"); // empty: must fail
     // A=0, B=1: 5 bits each, LSB first: 00000 10000 -> 0x00, 0x00 (bit 5 set -> 0x20)
     QTest::newRow("AB") << "AB" << QByteArray::fromHex("2000");
     QTest::newRow("lower case") << "ab" << QByteArray::fromHex("2000");
@@ -341,8 +342,8 @@ void TestPrimitives::signature()
     QTemporaryDir dir;
     const QString priv = dir.filePath("priv.pem"), pub = dir.filePath("pub.pem"), data = dir.filePath("data"),
                   sig = dir.filePath("sig");
-    QCOMPARE(QProcess::execute("openssl", {"genpkey", "-algorithm", "RSA", "-pkeyopt", "rsa_keygen_bits:2048",
-                                           "-out", priv, "-quiet"}),
+    QCOMPARE(QProcess::execute("openssl", {"genpkey", "-algorithm", "RSA", "-pkeyopt", "rsa_keygen_bits:2048", "-out",
+                                           priv, "-quiet"}),
              0);
     QCOMPARE(QProcess::execute("openssl", {"pkey", "-in", priv, "-pubout", "-out", pub}), 0);
     QFile d(data);

@@ -57,17 +57,26 @@ void TestCardIndex::lists_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QStringList>("expected");
-    QTest::newRow("all cards, sorted ignoring case")
-        << "category" << "-1" << QStringList{"Alpha", "beta", "Delta", "gamma"};
-    QTest::newRow("one category") << "category" << "1" << QStringList{"Alpha", "beta"};
-    QTest::newRow("category without cards") << "category" << "9" << QStringList();
-    QTest::newRow("unlisted category still holds its card") << "category" << "16" << QStringList{"Delta"};
-    QTest::newRow("tag") << "tag" << "work" << QStringList{"Alpha", "beta"};
-    QTest::newRow("tag is not a prefix match") << "tag" << "wor" << QStringList();
-    QTest::newRow("all tags") << "tag" << "" << QStringList{"Alpha", "beta", "Delta", "gamma"};
-    QTest::newRow("search in a field") << "search" << "MMA-CONT" << QStringList{"gamma"};
-    QTest::newRow("search in tags") << "search" << "coins" << QStringList{"Delta"};
-    QTest::newRow("search with the wrong key finds nothing") << "search-badkey" << "a" << QStringList();
+    QTest::newRow("all cards, sorted ignoring case") << "category"
+                                                     << "-1" << QStringList{"Alpha", "beta", "Delta", "gamma"};
+    QTest::newRow("one category") << "category"
+                                  << "1" << QStringList{"Alpha", "beta"};
+    QTest::newRow("category without cards") << "category"
+                                            << "9" << QStringList();
+    QTest::newRow("unlisted category still holds its card") << "category"
+                                                            << "16" << QStringList{"Delta"};
+    QTest::newRow("tag") << "tag"
+                         << "work" << QStringList{"Alpha", "beta"};
+    QTest::newRow("tag is not a prefix match") << "tag"
+                                               << "wor" << QStringList();
+    QTest::newRow("all tags") << "tag"
+                              << "" << QStringList{"Alpha", "beta", "Delta", "gamma"};
+    QTest::newRow("search in a field") << "search"
+                                       << "MMA-CONT" << QStringList{"gamma"};
+    QTest::newRow("search in tags") << "search"
+                                    << "coins" << QStringList{"Delta"};
+    QTest::newRow("search with the wrong key finds nothing") << "search-badkey"
+                                                             << "a" << QStringList();
 }
 
 void TestCardIndex::lists()
@@ -94,7 +103,8 @@ void TestCardIndex::countersAndTagsFollowChanges()
     QCOMPARE(m_index.categoryCount(16), 1);
     QCOMPARE(m_index.categoryCount(9), 0);
     QCOMPARE(m_index.tags(), (QStringList{"coins", "home", "work"}));
-    QCOMPARE(m_index.newestUpdate(m_index.positionsForCategory(1)), QDateTime(QDate(2024, 5, 1), QTime(11, 59, 50), Qt::UTC));
+    QCOMPARE(m_index.newestUpdate(m_index.positionsForCategory(1)),
+             QDateTime(QDate(2024, 5, 1), QTime(11, 59, 50), Qt::UTC));
     QVERIFY(!m_index.newestUpdate({}).isValid());
 
     Card added = make(9, QStringLiteral("Passport"), QStringLiteral("travel, home"));

@@ -96,15 +96,22 @@ void TestFieldRules::linkTargets_data()
     QTest::addColumn<bool>("email");
     QTest::addColumn<QString>("content");
     QTest::addColumn<QString>("target");
-    QTest::newRow("url without scheme") << false << "example.org" << "http://example.org";
-    QTest::newRow("http kept") << false << "http://example.org" << "http://example.org";
-    QTest::newRow("https kept") << false << "https://example.org" << "https://example.org";
-    QTest::newRow("ftp kept") << false << "ftp://files.example.org" << "ftp://files.example.org";
+    QTest::newRow("url without scheme") << false << "example.org"
+                                        << "http://example.org";
+    QTest::newRow("http kept") << false << "http://example.org"
+                               << "http://example.org";
+    QTest::newRow("https kept") << false << "https://example.org"
+                                << "https://example.org";
+    QTest::newRow("ftp kept") << false << "ftp://files.example.org"
+                              << "ftp://files.example.org";
     QTest::newRow("scheme match is case-sensitive") << false << "HTTPS://example.org"
                                                     << "http://HTTPS://example.org";
-    QTest::newRow("other scheme gets http") << false << "file:///etc/passwd" << "http://file:///etc/passwd";
-    QTest::newRow("mail without prefix") << true << "anna@example.org" << "mailto:anna@example.org";
-    QTest::newRow("mail with prefix") << true << "mailto:anna@example.org" << "mailto:anna@example.org";
+    QTest::newRow("other scheme gets http") << false << "file:///etc/passwd"
+                                            << "http://file:///etc/passwd";
+    QTest::newRow("mail without prefix") << true << "anna@example.org"
+                                         << "mailto:anna@example.org";
+    QTest::newRow("mail with prefix") << true << "mailto:anna@example.org"
+                                      << "mailto:anna@example.org";
 }
 
 void TestFieldRules::linkTargets()
@@ -120,8 +127,7 @@ void TestFieldRules::linkHtmlEscapes()
     QCOMPARE(FieldRules::linkHtml(QStringLiteral("http://example.org"), QStringLiteral("example.org")),
              QStringLiteral("<a href=\"http://example.org\">example.org</a>"));
     // A quote in stored content must not close the attribute and add another one.
-    const QString html =
-        FieldRules::linkHtml(QStringLiteral("http://a\" onclick=\"x"), QStringLiteral("<b>bold</b>"));
+    const QString html = FieldRules::linkHtml(QStringLiteral("http://a\" onclick=\"x"), QStringLiteral("<b>bold</b>"));
     QVERIFY(!html.contains(QLatin1String("\" onclick")));
     QVERIFY(!html.contains(QLatin1String("<b>")));
     QVERIFY(html.startsWith(QLatin1String("<a href=\"http://a&quot; onclick=&quot;x\">")));
@@ -176,9 +182,12 @@ void TestFieldRules::listDescription_data()
 {
     QTest::addColumn<QString>("description");
     QTest::addColumn<QString>("shown");
-    QTest::newRow("short") << "Mail" << "Mail";
-    QTest::newRow("25 characters") << "abcdefghijklmnopqrstuvwxy" << "abcdefghijklmnopqrstuvwxy";
-    QTest::newRow("26 characters") << "abcdefghijklmnopqrstuvwxyz" << "abcdefghijklmnopqrstuvwxy...";
+    QTest::newRow("short") << "Mail"
+                           << "Mail";
+    QTest::newRow("25 characters") << "abcdefghijklmnopqrstuvwxy"
+                                   << "abcdefghijklmnopqrstuvwxy";
+    QTest::newRow("26 characters") << "abcdefghijklmnopqrstuvwxyz"
+                                   << "abcdefghijklmnopqrstuvwxy...";
 }
 
 void TestFieldRules::listDescription()

@@ -114,8 +114,8 @@ QString TestMainWindow::storeCard(int type, const QString& description, const QM
 // The content widget of the first field made from templateId in the shown card.
 QWidget* TestMainWindow::content(MainWindow* w, int templateId)
 {
-    const Card* card = w->cardForm()->mode() == CardForm::ViewMode ? w->cardForm()->currentCard()
-                                                                     : w->cardForm()->tempCard();
+    const Card* card =
+        w->cardForm()->mode() == CardForm::ViewMode ? w->cardForm()->currentCard() : w->cardForm()->tempCard();
     if (!card)
         return nullptr;
     int seq = -1;
@@ -192,15 +192,15 @@ void TestMainWindow::search_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QStringList>("found");
-    const QStringList all{QStringLiteral("Harbour Bank"), QStringLiteral("Mountain Mail"),
-                          QStringLiteral("Old Forum")};
+    const QStringList all{QStringLiteral("Harbour Bank"), QStringLiteral("Mountain Mail"), QStringLiteral("Old Forum")};
     QTest::newRow("part of a masked password") << "quartz-7" << QStringList{QStringLiteral("Mountain Mail")};
     QTest::newRow("other letter case") << "QUARTZ-7" << QStringList{QStringLiteral("Mountain Mail")};
     QTest::newRow("field label only") << "UserName" << QStringList();
     QTest::newRow("type name only") << "Web Login Card" << QStringList();
     QTest::newRow("description") << "harbour" << QStringList{QStringLiteral("Harbour Bank")};
     QTest::newRow("tag") << "archive" << QStringList{QStringLiteral("Old Forum")};
-    QTest::newRow("across two fields with one space") << "alice forum.example" << QStringList{QStringLiteral("Old Forum")};
+    QTest::newRow("across two fields with one space")
+        << "alice forum.example" << QStringList{QStringLiteral("Old Forum")};
     QTest::newRow("across two fields without the space") << "aliceforum.example" << QStringList();
     QTest::newRow("masked PIN digits") << "4711" << QStringList{QStringLiteral("Harbour Bank")};
     QTest::newRow("cleared again") << "" << all;
@@ -235,11 +235,16 @@ void TestMainWindow::duplicateDescription_data()
     QTest::addColumn<QString>("category");
     QTest::addColumn<QString>("description");
     QTest::addColumn<bool>("accepted");
-    QTest::newRow("same description, same type") << "Web login" << "Town Hall" << false;
-    QTest::newRow("differs only in case") << "Web login" << "town hall" << true;
-    QTest::newRow("trailing space is another description") << "Web login" << "Town Hall " << true;
-    QTest::newRow("same description, other type") << "eMail login" << "Town Hall" << true;
-    QTest::newRow("empty description") << "Web login" << "" << false;
+    QTest::newRow("same description, same type") << "Web login"
+                                                 << "Town Hall" << false;
+    QTest::newRow("differs only in case") << "Web login"
+                                          << "town hall" << true;
+    QTest::newRow("trailing space is another description") << "Web login"
+                                                           << "Town Hall " << true;
+    QTest::newRow("same description, other type") << "eMail login"
+                                                  << "Town Hall" << true;
+    QTest::newRow("empty description") << "Web login"
+                                       << "" << false;
 }
 
 void TestMainWindow::duplicateDescription()
@@ -293,13 +298,17 @@ void TestMainWindow::tagsRefuseOtherCharacters_data()
     QTest::addColumn<QString>("kept");
     QTest::addColumn<bool>("refused");
     QTest::addColumn<bool>("paste");
-    QTest::newRow("hyphen typed") << "home-work" << "homework" << true << false;
-    QTest::newRow("separators and digits") << "a1, b2; c3 d4" << "a1, b2; c3 d4" << false << false;
+    QTest::newRow("hyphen typed") << "home-work"
+                                  << "homework" << true << false;
+    QTest::newRow("separators and digits") << "a1, b2; c3 d4"
+                                           << "a1, b2; c3 d4" << false << false;
     // Typing simulates only ASCII keys; other letters arrive as pasted text.
-    QTest::newRow("accented letters pasted") << QString::fromUtf8("caffè; città") << QString::fromUtf8("caffè; città")
-                                             << false << true;
-    QTest::newRow("hyphen pasted in the middle") << "one-two three" << "onetwo three" << true << true;
-    QTest::newRow("slash and dot typed") << "x/y.z" << "xyz" << true << false;
+    QTest::newRow("accented letters pasted")
+        << QString::fromUtf8("caffè; città") << QString::fromUtf8("caffè; città") << false << true;
+    QTest::newRow("hyphen pasted in the middle") << "one-two three"
+                                                 << "onetwo three" << true << true;
+    QTest::newRow("slash and dot typed") << "x/y.z"
+                                         << "xyz" << true << false;
 }
 
 void TestMainWindow::tagsRefuseOtherCharacters()
@@ -560,7 +569,8 @@ void TestMainWindow::construction()
         QCOMPARE(w->storageKey(), m_storageKey);
         QVERIFY(w->findChild<QTreeWidget*>(QStringLiteral("CatTree"))->topLevelItemCount() > 0);
     }
-    QCOMPARE(m_prompter.titles.contains(QStringLiteral("Weak password")), messageTitle == QLatin1String("Weak password"));
+    QCOMPARE(m_prompter.titles.contains(QStringLiteral("Weak password")),
+             messageTitle == QLatin1String("Weak password"));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -17,8 +17,9 @@ QString b64(const QString& text)
 
 QString field(char kind, const QString& label, const QString& value)
 {
-    return QStringLiteral("CHF:%1:%2,%3").arg(QString(QLatin1Char(kind)), label.isEmpty() ? QString() : b64(label),
-                                               value.isEmpty() ? QString() : b64(value));
+    return QStringLiteral("CHF:%1:%2,%3")
+        .arg(QString(QLatin1Char(kind)), label.isEmpty() ? QString() : b64(label),
+             value.isEmpty() ? QString() : b64(value));
 }
 
 // A challenge code with a correct tag over "SQ:0500;" + items.
@@ -72,8 +73,8 @@ void TestChallenge::verifyRefuses_data()
     QTest::newRow("shorter than 32") << makeChallenge({QStringLiteral("A")}).left(31);
     const QString shortBody = QStringLiteral("SQ:0500");
     QTest::newRow("last semicolon before index 8")
-        << shortBody + QLatin1Char(';')
-               + QString::fromLatin1(QCryptographicHash::hash(shortBody.toUtf8(), QCryptographicHash::Sha256).toBase64());
+        << shortBody + QLatin1Char(';') +
+               QString::fromLatin1(QCryptographicHash::hash(shortBody.toUtf8(), QCryptographicHash::Sha256).toBase64());
     QTest::newRow("empty") << QString();
 }
 
@@ -105,27 +106,53 @@ void TestChallenge::fieldParse_data()
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("label");
     QTest::addColumn<QString>("value");
-    QTest::newRow("alphanumeric") << field('A', "Code", "") << true << "A" << "Code" << "";
-    QTest::newRow("numeric") << field('N', "PIN", "") << true << "N" << "PIN" << "";
-    QTest::newRow("shown") << field('S', "Amount", "100 EUR") << true << "S" << "Amount" << "100 EUR";
-    QTest::newRow("hidden") << field('H', "Ref", "x-42") << true << "H" << "Ref" << "x-42";
-    QTest::newRow("lower-case kind") << field('s', "Amount", "5") << true << "S" << "Amount" << "5";
+    QTest::newRow("alphanumeric") << field('A', "Code", "") << true << "A"
+                                  << "Code"
+                                  << "";
+    QTest::newRow("numeric") << field('N', "PIN", "") << true << "N"
+                             << "PIN"
+                             << "";
+    QTest::newRow("shown") << field('S', "Amount", "100 EUR") << true << "S"
+                           << "Amount"
+                           << "100 EUR";
+    QTest::newRow("hidden") << field('H', "Ref", "x-42") << true << "H"
+                            << "Ref"
+                            << "x-42";
+    QTest::newRow("lower-case kind") << field('s', "Amount", "5") << true << "S"
+                                     << "Amount"
+                                     << "5";
     QTest::newRow("lower-case prefix") << QStringLiteral("chf:S:%1,%2").arg(b64("L"), b64("V")) << true << "S"
-                                       << "L" << "V";
+                                       << "L"
+                                       << "V";
     QTest::newRow("utf-8 label") << field('S', QString::fromUtf8("Betrag \xe2\x82\xac"), "9") << true << "S"
                                  << QString::fromUtf8("Betrag \xe2\x82\xac") << "9";
-    QTest::newRow("empty label, value") << field('H', "", "v") << true << "H" << "" << "v";
-    QTest::newRow("empty label and value") << QStringLiteral("CHF:S:,") << false << "" << "" << "";
-    QTest::newRow("unknown kind") << field('X', "L", "V") << false << "" << "" << "";
-    QTest::newRow("wrong prefix") << QStringLiteral("CHG:S:%1,%2").arg(b64("L"), b64("V")) << false << "" << "" << "";
-    QTest::newRow("no comma") << QStringLiteral("CHF:S:%1").arg(b64("L")) << false << "" << "" << "";
-    QTest::newRow("two commas") << QStringLiteral("CHF:S:%1,%2,").arg(b64("L"), b64("V")) << false << "" << ""
+    QTest::newRow("empty label, value") << field('H', "", "v") << true << "H"
+                                        << ""
+                                        << "v";
+    QTest::newRow("empty label and value") << QStringLiteral("CHF:S:,") << false << ""
+                                           << ""
+                                           << "";
+    QTest::newRow("unknown kind") << field('X', "L", "V") << false << ""
+                                  << ""
+                                  << "";
+    QTest::newRow("wrong prefix") << QStringLiteral("CHG:S:%1,%2").arg(b64("L"), b64("V")) << false << ""
+                                  << ""
+                                  << "";
+    QTest::newRow("no comma") << QStringLiteral("CHF:S:%1").arg(b64("L")) << false << ""
+                              << ""
+                              << "";
+    QTest::newRow("two commas") << QStringLiteral("CHF:S:%1,%2,").arg(b64("L"), b64("V")) << false << ""
+                                << ""
                                 << "";
-    QTest::newRow("label outside Base64") << QStringLiteral("CHF:S:L*bel,%1").arg(b64("V")) << false << "" << ""
+    QTest::newRow("label outside Base64") << QStringLiteral("CHF:S:L*bel,%1").arg(b64("V")) << false << ""
+                                          << ""
                                           << "";
     QTest::newRow("label decodes to a zero byte") << QStringLiteral("CHF:S:AA==,%1").arg(b64("V")) << false << ""
-                                                  << "" << "";
-    QTest::newRow("too short") << QStringLiteral("CHF:") << false << "" << "" << "";
+                                                  << ""
+                                                  << "";
+    QTest::newRow("too short") << QStringLiteral("CHF:") << false << ""
+                               << ""
+                               << "";
 }
 
 void TestChallenge::fieldParse()
@@ -154,13 +181,20 @@ void TestChallenge::itemGrammar_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("present");
     QTest::addColumn<QString>("value");
-    QTest::newRow("plain") << "SQ:0500;EID:abc;" << "EID" << true << "abc";
-    QTest::newRow("value with a colon keeps its first part") << "EID:ab:cd" << "EID" << true << "ab";
-    QTest::newRow("later item replaces") << "EID:one;EID:two" << "EID" << true << "two";
-    QTest::newRow("item without value") << "URL;EID:x" << "URL" << true << "";
-    QTest::newRow("empty parts skipped") << ";;EID::x;;" << "EID" << true << "x";
-    QTest::newRow("keys are case-sensitive") << "eid:x" << "EID" << false << "";
-    QTest::newRow("marker item") << "junk SQ:0500;EID:x" << "junk SQ" << true << "0500";
+    QTest::newRow("plain") << "SQ:0500;EID:abc;"
+                           << "EID" << true << "abc";
+    QTest::newRow("value with a colon keeps its first part") << "EID:ab:cd"
+                                                             << "EID" << true << "ab";
+    QTest::newRow("later item replaces") << "EID:one;EID:two"
+                                         << "EID" << true << "two";
+    QTest::newRow("item without value") << "URL;EID:x"
+                                        << "URL" << true << "";
+    QTest::newRow("empty parts skipped") << ";;EID::x;;"
+                                         << "EID" << true << "x";
+    QTest::newRow("keys are case-sensitive") << "eid:x"
+                                             << "EID" << false << "";
+    QTest::newRow("marker item") << "junk SQ:0500;EID:x"
+                                 << "junk SQ" << true << "0500";
 }
 
 void TestChallenge::itemGrammar()
@@ -176,10 +210,9 @@ void TestChallenge::itemGrammar()
 
 void TestChallenge::prepareEveryKind()
 {
-    const QString code = makeChallenge(kIds
-                                       + QStringList{field('S', "Amount", "100"), field('A', "Code", ""),
-                                                     field('N', "PIN", ""), field('H', "", "ref-1"),
-                                                     QStringLiteral("XCHF"), QStringLiteral("OTHER:1")});
+    const QString code =
+        makeChallenge(kIds + QStringList{field('S', "Amount", "100"), field('A', "Code", ""), field('N', "PIN", ""),
+                                         field('H', "", "ref-1"), QStringLiteral("XCHF"), QStringLiteral("OTHER:1")});
     PreparedChallenge c;
     QVERIFY(prepareChallenge(code, &c));
     QCOMPARE(c.items.value("EID"), QStringLiteral("enr-7"));
@@ -221,20 +254,20 @@ void TestChallenge::responseString()
     QVERIFY(prepareChallenge(makeChallenge(kIds + QStringList{field('S', "Amount", "100"), field('A', "Code", ""),
                                                               field('H', "", "ref-1"), field('N', "PIN", "")}),
                              &c));
-    const QString r = challengeResponseString(c.fields, {QString(), QStringLiteral("ab12"), QString(),
-                                                         QStringLiteral("0042")});
-    const QString expected = QStringLiteral("CHF:S:%1,%2;CHF:A:%3,%4;CHF:H:,%5;CHF:N:%6,%7;")
-                                 .arg(b64("Amount"), b64("100"), b64("Code"), b64("ab12"), b64("ref-1"), b64("PIN"),
-                                      b64("0042"));
+    const QString r =
+        challengeResponseString(c.fields, {QString(), QStringLiteral("ab12"), QString(), QStringLiteral("0042")});
+    const QString expected =
+        QStringLiteral("CHF:S:%1,%2;CHF:A:%3,%4;CHF:H:,%5;CHF:N:%6,%7;")
+            .arg(b64("Amount"), b64("100"), b64("Code"), b64("ab12"), b64("ref-1"), b64("PIN"), b64("0042"));
     QCOMPARE(r, expected);
 }
 
 void TestChallenge::responseNeedsInput()
 {
     PreparedChallenge c;
-    QVERIFY(prepareChallenge(makeChallenge(kIds + QStringList{field('S', "Amount", "1"), field('N', "PIN", ""),
-                                                              field('A', "Code", "")}),
-                             &c));
+    QVERIFY(prepareChallenge(
+        makeChallenge(kIds + QStringList{field('S', "Amount", "1"), field('N', "PIN", ""), field('A', "Code", "")}),
+        &c));
     int missing = -1;
     QVERIFY(challengeResponseString(c.fields, {QString(), QStringLiteral("12")}, &missing).isEmpty());
     QCOMPARE(missing, 2);

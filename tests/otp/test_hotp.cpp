@@ -108,7 +108,8 @@ void TestHotp::digitsRule_data()
         QTest::addRow("count %d, 10 digits", c) << c << 10 << full;
         QTest::addRow("count %d, 12 digits", c) << c << 12 << full;
         QTest::addRow("count %d, 256 digits", c) << c << 256 << full;
-        QTest::addRow("count %d, 9 digits", c) << c << 9 << QStringLiteral("%1").arg(v % 1000000000u, 9, 10, QLatin1Char('0'));
+        QTest::addRow("count %d, 9 digits", c)
+            << c << 9 << QStringLiteral("%1").arg(v % 1000000000u, 9, 10, QLatin1Char('0'));
         QTest::addRow("count %d, 1 digit", c) << c << 1 << QString::number(v % 10);
         QTest::addRow("count %d, 0 digits", c) << c << 0 << QString::number(v % 10);
         QTest::addRow("count %d, -5 digits", c) << c << -5 << QString::number(v % 10);
@@ -239,9 +240,9 @@ void TestHotp::challengeCounterFromDigest()
         for (int i = 11; i >= 5; --i)
             counter = (counter << 8) | static_cast<unsigned char>(d[i]);
         counter <<= 8;
-        const QString expected = runOathtool({QStringLiteral("--hotp"), QStringLiteral("-d"), QStringLiteral("8"),
-                                              QStringLiteral("-c"), QString::number(counter),
-                                              QString::fromLatin1(secret.toHex())});
+        const QString expected =
+            runOathtool({QStringLiteral("--hotp"), QStringLiteral("-d"), QStringLiteral("8"), QStringLiteral("-c"),
+                         QString::number(counter), QString::fromLatin1(secret.toHex())});
         QVERIFY(!expected.isEmpty());
         QCOMPARE(generateChallengeOTP(8, b64(secret), r), expected);
     }
@@ -290,8 +291,8 @@ void TestHotp::matchesOathtool()
         const QString d = QString::number(digits);
         if (round % 2 == 0) {
             const int counter = static_cast<int>(rng.bounded(0x7fffffff));
-            const QString expected = runOathtool(
-                {QStringLiteral("--hotp"), QStringLiteral("-d"), d, QStringLiteral("-c"), QString::number(counter), hex});
+            const QString expected = runOathtool({QStringLiteral("--hotp"), QStringLiteral("-d"), d,
+                                                  QStringLiteral("-c"), QString::number(counter), hex});
             QVERIFY2(!expected.isEmpty(), qPrintable(hex));
             QCOMPARE(generateHOTP(digits, b64(key), counter), expected);
         } else {

@@ -20,7 +20,8 @@ namespace {
 constexpr quint32 kNtpToUnix = 2208988800u;
 
 // What the responder does with one request.
-struct Reply {
+struct Reply
+{
     enum Kind { Answer, Silent, AnswerFromOtherPort } kind = Answer;
     int length = 48;
     int stratum = 2;
@@ -192,10 +193,8 @@ void TestTimeCheck::replies_data()
     QTest::newRow("silence, then good") << QList<Reply>{silent(), answer(48)} << t << 2;
     QTest::newRow("silence twice") << QList<Reply>{silent(), silent()} << 0u << 2;
     QTest::newRow("47 bytes, then stratum 0") << QList<Reply>{answer(47), answer(48, 0)} << 0u << 2;
-    QTest::newRow("answer from another port ignored")
-        << QList<Reply>{fromOtherPort(), fromOtherPort()} << 0u << 2;
-    QTest::newRow("answer from another port, then good")
-        << QList<Reply>{fromOtherPort(), answer(48)} << t << 2;
+    QTest::newRow("answer from another port ignored") << QList<Reply>{fromOtherPort(), fromOtherPort()} << 0u << 2;
+    QTest::newRow("answer from another port, then good") << QList<Reply>{fromOtherPort(), answer(48)} << t << 2;
 }
 
 void TestTimeCheck::replies()
