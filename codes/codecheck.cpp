@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "codes/keyuri.h"
+#include "codes/migration.h"
 #include "codes/sqfields.h"
 #include "crypto/cryptobytes.h"
 
@@ -125,6 +126,30 @@ CodeCheck checkKeyUri(const QString& input)
     QMap<QString, QString> map;
     if (!parseKeyUri(text, &map))
         return refuse("OTP authenticator: incorrect Key URI Format");
+    return checkKeyUriMap(map);
+}
+
+CodeCheck checkMigration(const QString& input)
+{
+    const QString text = input.trimmed();
+    if (text.isEmpty())
+        return refuse("Please paste QRCode content (or drag&drop its image)");
+    QVector<QMap<QString, QString>> accounts;
+    const int rc = MigrationReader::read(text, &accounts);
+    if (rc != MigrationReader::Ok) {
+        CodeCheck c;
+        c.message = MigrationReader::message(rc);
+        return c;
+    }
+    CodeCheck c = accept();
+    c.accounts = accounts;
+    return c;
+}
+
+} // namespace
+
+CodeCheck checkKeyUriMap(const QMap<QString, QString>& map)
+{
     const auto algorithm = map.constFind(QStringLiteral("algorithm"));
     if (algorithm != map.constEnd() && algorithm.value().toUpper() != QLatin1String("SHA1")) {
         CodeCheck c = refuse("OTP authenticator: unsupported algorithm ");
@@ -145,7 +170,20 @@ CodeCheck checkKeyUri(const QString& input)
     return c;
 }
 
-} // namespace
+CodeCheck checkMigrationAccount(const QMap<QString, QString>& account)
+{
+    CodeCheck c;
+    if (account.contains(QStringLiteral("type"))) {
+        c = refuse("OTP authenticator: unsupported code type ");
+        c.message += account.value(QStringLiteral("type"));
+        c.close = true;
+    } else {
+        c = checkKeyUriMap(account);
+    }
+    if (c.failed)
+        c.message = MigrationReader::accountName(account) + QLatin1String(": ") + c.message;
+    return c;
+}
 
 QString supportContactSentence()
 {
@@ -164,6 +202,8 @@ CodeCheck checkCode(CodeKind kind, const QString& text, const QString& password)
         return checkEnrollment(text, password);
     case CodeKind::KeyUri:
         return checkKeyUri(text);
+    case CodeKind::Migration:
+        return checkMigration(text);
     case CodeKind::None:
     case CodeKind::Other:
         break;

@@ -244,6 +244,7 @@ CodeImport importCode(CodeKind kind, const CodeCheck& check, QVector<Card>& card
         return importKeyUri(check, cards, prompt, otp);
     case CodeKind::None:
     case CodeKind::Other:
+    case CodeKind::Migration: // one key URI per account: see checkMigrationAccount
         break;
     }
     return failure(ImportNotAccepted, nullptr);

@@ -10,9 +10,15 @@ CodeKind detectCodeKind(const QString& text)
         CodeKind kind;
     };
     static const Marker markers[] = {
-        {"SQ:0201;", CodeKind::Authentication}, {"SQ:0500;", CodeKind::Challenge}, {"SQ:0200;", CodeKind::Enrollment},
-        {"SQ:0700;", CodeKind::Other},          {"SQ:0701;", CodeKind::Other},     {"SQ:0600;", CodeKind::Other},
-        {"SQ:0601;", CodeKind::Other},          {"otpauth://", CodeKind::KeyUri},
+        {"SQ:0201;", CodeKind::Authentication},
+        {"SQ:0500;", CodeKind::Challenge},
+        {"SQ:0200;", CodeKind::Enrollment},
+        {"SQ:0700;", CodeKind::Other},
+        {"SQ:0701;", CodeKind::Other},
+        {"SQ:0600;", CodeKind::Other},
+        {"SQ:0601;", CodeKind::Other},
+        {"otpauth://", CodeKind::KeyUri},
+        {"otpauth-migration://", CodeKind::Migration},
     };
     for (const Marker& m : markers) {
         if (text.contains(QLatin1String(m.text), Qt::CaseInsensitive))
@@ -32,6 +38,8 @@ QString codeKindTitle(CodeKind kind)
         return QCoreApplication::translate("SQCodeDialog", "SQ Enrollment Code");
     case CodeKind::KeyUri:
         return QCoreApplication::translate("SQCodeDialog", "QR Authenticator Code");
+    case CodeKind::Migration:
+        return QCoreApplication::translate("SQCodeDialog", "Authenticator Export");
     case CodeKind::None:
     case CodeKind::Other:
         break;

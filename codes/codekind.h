@@ -10,6 +10,7 @@ enum class CodeKind {
     Enrollment,     // "SQ:0200;"
     Other,          // "SQ:0700;", "SQ:0701;", "SQ:0600;", "SQ:0601;": refused
     KeyUri,         // "otpauth://"
+    Migration,      // "otpauth-migration://": a phone authenticator's export
 };
 
 // The first marker found anywhere in the text (ignoring case), in the order above.

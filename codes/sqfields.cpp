@@ -45,6 +45,7 @@ bool parseSQFields(const QByteArray& plain, CodeKind kind, QMap<QString, QString
     case CodeKind::None:
     case CodeKind::Other:
     case CodeKind::KeyUri:
+    case CodeKind::Migration:
         return false;
     }
     const QMap<QString, QString> map = sqItemMap(splitSQItems(text));
