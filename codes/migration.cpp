@@ -12,11 +12,7 @@ enum WireType { Varint = 0, Fixed64 = 1, LengthDelimited = 2, Fixed32 = 5 };
 class WireReader
 {
 public:
-    WireReader(const char* data, int size)
-        : m_p(reinterpret_cast<const unsigned char*>(data))
-        , m_end(m_p + size)
-    {
-    }
+    WireReader(const char* data, int size) : m_p(reinterpret_cast<const unsigned char*>(data)), m_end(m_p + size) {}
 
     bool atEnd() const { return m_p == m_end; }
 
@@ -172,7 +168,7 @@ QMap<QString, QString> accountMap(const Account& a)
     map.insert(QStringLiteral("algorithm"), algorithmName(a.algorithm));
     // 0 unspecified and 1 mean six digits, 2 eight; anything else is passed on as
     // it is so the import refuses it.
-    map.insert(QStringLiteral("digits"), a.digits == 2 ? QStringLiteral("8")
+    map.insert(QStringLiteral("digits"), a.digits == 2   ? QStringLiteral("8")
                                          : a.digits <= 1 ? QStringLiteral("6")
                                                          : QStringLiteral("0"));
     if (a.type != 1 && a.type != 2)

@@ -21,9 +21,9 @@ class MigrationReader
 public:
     enum Result : int {
         Ok = 0,
-        NotMigration = 1,  // no "otpauth-migration://" with a data parameter
-        BadBase64 = 2,     // the data is not Base64
-        Damaged = 3,       // truncated or malformed payload
+        NotMigration = 1, // no "otpauth-migration://" with a data parameter
+        BadBase64 = 2,    // the data is not Base64
+        Damaged = 3,      // truncated or malformed payload
         TooManyAccounts = 4,
         NoAccounts = 5,
         TooLong = 6,

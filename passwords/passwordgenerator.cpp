@@ -51,8 +51,8 @@ QString PasswordGenerator::symbolClass(const QString& symbols)
     for (const uint c : uniqueCharacters(symbols).toUcs4()) {
         const QString s = QString::fromUcs4(&c, 1);
         // Inside a class only these four change the meaning.
-        if (s == QLatin1String("\\") || s == QLatin1String("]") || s == QLatin1String("^") ||
-            s == QLatin1String("-") || s == QLatin1String("["))
+        if (s == QLatin1String("\\") || s == QLatin1String("]") || s == QLatin1String("^") || s == QLatin1String("-") ||
+            s == QLatin1String("["))
             cls += QLatin1Char('\\');
         cls += s;
     }
@@ -77,11 +77,7 @@ bool PasswordGenerator::systemRandomBelow(quint32 bound, quint32* value)
     }
 }
 
-PasswordGenerator::PasswordGenerator()
-    : m_symbols(defaultSymbols())
-    , m_random(&PasswordGenerator::systemRandomBelow)
-{
-}
+PasswordGenerator::PasswordGenerator() : m_symbols(defaultSymbols()), m_random(&PasswordGenerator::systemRandomBelow) {}
 
 void PasswordGenerator::setSets(int sets)
 {

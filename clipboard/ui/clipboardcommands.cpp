@@ -80,10 +80,7 @@ struct CypherDialog
         else
             quick = std::make_unique<QuickCypherDialog>(parent, mode, text);
     }
-    QDialog* dialog() const
-    {
-        return full ? static_cast<QDialog*>(full.get()) : static_cast<QDialog*>(quick.get());
-    }
+    QDialog* dialog() const { return full ? static_cast<QDialog*>(full.get()) : static_cast<QDialog*>(quick.get()); }
     QString key() const { return full ? full->keyText() : quick->keyText(); }
     QString text() const { return full ? full->messageText() : quick->messageText(); }
     void clear()

@@ -6,8 +6,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-DecryptResultDialog::DecryptResultDialog(QWidget* parent, const QString& text)
-    : QDialog(parent)
+DecryptResultDialog::DecryptResultDialog(QWidget* parent, const QString& text) : QDialog(parent)
 {
     setObjectName(QStringLiteral("DecryptResultDialog"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);

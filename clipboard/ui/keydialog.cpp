@@ -27,10 +27,7 @@ constexpr int kIdColumn = 2;
 } // namespace
 
 KeyDialog::KeyDialog(QWidget* parent, QChar mode, const QVector<Card>* cards)
-    : QDialog(parent)
-    , m_mode(mode)
-    , m_encrypt(isEncryptMode(mode))
-    , m_cards(cards)
+    : QDialog(parent), m_mode(mode), m_encrypt(isEncryptMode(mode)), m_cards(cards)
 {
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 }

@@ -36,8 +36,7 @@ QString SuggestPasswordDialog::storedSymbols()
     return stored.isEmpty() ? PasswordGenerator::defaultSymbols() : PasswordGenerator::uniqueCharacters(stored);
 }
 
-SuggestPasswordDialog::SuggestPasswordDialog(QWidget* parent)
-    : QDialog(parent)
+SuggestPasswordDialog::SuggestPasswordDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("SuggestPasswordDialog"));
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);

@@ -148,8 +148,7 @@ void TestClipMessage::pastedForms_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("as made") << message << text;
     QTest::newRow("line breaks turned into spaces")
-        << QString(message).replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), ' ')
-        << text;
+        << QString(message).replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), ' ') << text;
     QTest::newRow("armor lines lost") << breakArmorBody(body) << text;
     QTest::newRow("armor lines lost, one line") << body << text;
     QTest::newRow("junk around the body") << "Here it is:" + body + "  regards" << text;
@@ -214,7 +213,8 @@ void TestClipMessage::refused()
 void TestClipMessage::wrongKey()
 {
     const QString message = makeMessage(QStringLiteral("for your eyes"));
-    QCOMPARE(decryptPasted(message, QStringLiteral("wrong key")), QStringLiteral("#%1").arg(ClipMessage::DecryptionFailed));
+    QCOMPARE(decryptPasted(message, QStringLiteral("wrong key")),
+             QStringLiteral("#%1").arg(ClipMessage::DecryptionFailed));
     QCOMPARE(decryptPasted(message, QString()), QStringLiteral("#%1").arg(ClipMessage::DecryptionFailed));
     QCOMPARE(ClipMessage::message(ClipMessage::DecryptionFailed), QStringLiteral("Unsuccessful decryption"));
 }

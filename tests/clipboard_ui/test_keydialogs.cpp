@@ -104,10 +104,14 @@ void TestKeyDialogs::clipboardDialogTexts_data()
     QTest::addColumn<bool>("quick");
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("keyLabel");
-    QTest::newRow("encrypt") << "E" << false << "KIVO - Encrypt clipboard text" << "Encryption key:";
-    QTest::newRow("decrypt, lower-case d") << "d" << false << "KIVO - Decrypt clipboard text" << "Decryption key:";
-    QTest::newRow("quick encrypt") << "e" << true << "KIVO - Encrypt clipboard text" << "Encryption key:";
-    QTest::newRow("quick decrypt") << "D" << true << "KIVO - Decrypt clipboard text" << "Decryption key:";
+    QTest::newRow("encrypt") << "E" << false << "KIVO - Encrypt clipboard text"
+                             << "Encryption key:";
+    QTest::newRow("decrypt, lower-case d") << "d" << false << "KIVO - Decrypt clipboard text"
+                                           << "Decryption key:";
+    QTest::newRow("quick encrypt") << "e" << true << "KIVO - Encrypt clipboard text"
+                                   << "Encryption key:";
+    QTest::newRow("quick decrypt") << "D" << true << "KIVO - Decrypt clipboard text"
+                                   << "Decryption key:";
 }
 
 void TestKeyDialogs::clipboardDialogTexts()
@@ -128,7 +132,8 @@ void TestKeyDialogs::clipboardDialogTexts()
     QCOMPARE(box->button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
     QVERIFY(!(d->windowFlags() & Qt::WindowContextHelpButtonHint));
     if (mode.toUpper() == QLatin1String("D"))
-        QCOMPARE(d->findChild<QLabel*>("textLabel")->text(), QStringLiteral("Clipboard content to be decrypted (editable)"));
+        QCOMPARE(d->findChild<QLabel*>("textLabel")->text(),
+                 QStringLiteral("Clipboard content to be decrypted (editable)"));
 }
 
 void TestKeyDialogs::refusals_data()
@@ -138,11 +143,16 @@ void TestKeyDialogs::refusals_data()
     QTest::addColumn<QString>("key");
     QTest::addColumn<bool>("tick");
     QTest::addColumn<QString>("message");
-    QTest::newRow("whitespace-only content") << false << " \n\t " << "k" << false << "Empty content: unable to proceed";
-    QTest::newRow("no key typed") << false << "text" << "" << false << "No key typed: unable to proceed";
-    QTest::newRow("ticked, nothing selected") << false << "text" << "k" << true << "No key selected: unable to proceed";
-    QTest::newRow("quick, whitespace") << true << "   " << "k" << false << "Empty content: unable to proceed";
-    QTest::newRow("quick, no key") << true << "text" << "" << false << "No key: unable to proceed";
+    QTest::newRow("whitespace-only content") << false << " \n\t "
+                                             << "k" << false << "Empty content: unable to proceed";
+    QTest::newRow("no key typed") << false << "text"
+                                  << "" << false << "No key typed: unable to proceed";
+    QTest::newRow("ticked, nothing selected") << false << "text"
+                                              << "k" << true << "No key selected: unable to proceed";
+    QTest::newRow("quick, whitespace") << true << "   "
+                                       << "k" << false << "Empty content: unable to proceed";
+    QTest::newRow("quick, no key") << true << "text"
+                                   << "" << false << "No key: unable to proceed";
 }
 
 void TestKeyDialogs::refusals()
@@ -171,7 +181,8 @@ void TestKeyDialogs::keyFromCard()
     d.show();
     QTest::mouseClick(d.findChild<QCheckBox*>("CardsCheckbox"), Qt::LeftButton);
     QVERIFY(!d.findChild<QLineEdit*>("PasswordLineEdit")->isVisible());
-    QCOMPARE(d.findChild<QLabel*>("SelectPasswordLabel")->text(), QStringLiteral("Select shared key field from cards:"));
+    QCOMPARE(d.findChild<QLabel*>("SelectPasswordLabel")->text(),
+             QStringLiteral("Select shared key field from cards:"));
     auto* cardTree = d.findChild<QTreeWidget*>("CardTree");
     QVERIFY(cardTree);
     QVERIFY(cardTree->isHeaderHidden());
@@ -268,9 +279,15 @@ void TestKeyDialogs::chooseKeyDialog_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("label");
     QTest::addColumn<bool>("doNotEncrypt");
-    QTest::newRow("E") << "E" << "KIVO - Select encryption key" << "Enter encryption key" << true;
-    QTest::newRow("e") << "e" << "KIVO - Select encryption key" << "Enter encryption key" << false;
-    QTest::newRow("D") << "D" << "KIVO - Select decryption key" << "Enter decryption key" << false;
+    QTest::newRow("E") << "E"
+                       << "KIVO - Select encryption key"
+                       << "Enter encryption key" << true;
+    QTest::newRow("e") << "e"
+                       << "KIVO - Select encryption key"
+                       << "Enter encryption key" << false;
+    QTest::newRow("D") << "D"
+                       << "KIVO - Select decryption key"
+                       << "Enter decryption key" << false;
 }
 
 void TestKeyDialogs::chooseKeyDialog()
@@ -392,11 +409,17 @@ void TestKeyDialogs::commandsRefuse_data()
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("key"); // empty: no dialog expected
     QTest::addColumn<QString>("expected");
-    QTest::newRow("empty clipboard") << "" << "" << "Empty or non-textual content: cannot decrypt";
-    QTest::newRow("whitespace") << "  \n " << "" << "Empty or non-textual content: cannot decrypt";
-    QTest::newRow("not a message") << "hello there" << ""
+    QTest::newRow("empty clipboard") << ""
+                                     << ""
+                                     << "Empty or non-textual content: cannot decrypt";
+    QTest::newRow("whitespace") << "  \n "
+                                << ""
+                                << "Empty or non-textual content: cannot decrypt";
+    QTest::newRow("not a message") << "hello there"
+                                   << ""
                                    << "The clipboard does not contain a valid KVO encoded message";
-    QTest::newRow("wrong key") << message << "wrong" << "Unsuccessful decryption";
+    QTest::newRow("wrong key") << message << "wrong"
+                               << "Unsuccessful decryption";
 }
 
 void TestKeyDialogs::commandsRefuse()

@@ -100,10 +100,10 @@ void TestMigration::accounts_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<StringMap>("expected");
     const QString secret = MigrationReader::base32(QByteArray("12345678901234567890"));
-    QTest::newRow("totp, issuer field")
-        << payload({Acc()})
-        << StringMap{{"protocol", "totp"}, {"user", "alice@example.com"}, {"issuer", "Example"}, {"secret", secret},
-                     {"algorithm", "SHA1"}, {"digits", "6"}};
+    QTest::newRow("totp, issuer field") << payload({Acc()})
+                                        << StringMap{{"protocol", "totp"},  {"user", "alice@example.com"},
+                                                     {"issuer", "Example"}, {"secret", secret},
+                                                     {"algorithm", "SHA1"}, {"digits", "6"}};
     Acc hotp;
     hotp.type = 1;
     hotp.counter = 42;
@@ -111,23 +111,24 @@ void TestMigration::accounts_data()
     hotp.issuer.clear();
     hotp.name = QStringLiteral("Bank: bob");
     QTest::newRow("hotp, issuer in the name, eight digits")
-        << payload({hotp})
-        << StringMap{{"protocol", "hotp"}, {"user", "bob"},      {"issuer", "Bank"}, {"secret", secret},
-                     {"algorithm", "SHA1"}, {"digits", "8"},     {"counter", "42"}};
+        << payload({hotp}) << StringMap{{"protocol", "hotp"},  {"user", "bob"}, {"issuer", "Bank"}, {"secret", secret},
+                                        {"algorithm", "SHA1"}, {"digits", "8"}, {"counter", "42"}};
     Acc unspecified;
     unspecified.algorithm = 0;
     unspecified.digits = 0;
     unspecified.issuer.clear();
-    QTest::newRow("unspecified algorithm and digits: defaults")
-        << payload({unspecified})
-        << StringMap{{"protocol", "totp"}, {"user", "alice@example.com"}, {"secret", secret}, {"algorithm", "SHA1"},
-                     {"digits", "6"}};
+    QTest::newRow("unspecified algorithm and digits: defaults") << payload({unspecified})
+                                                                << StringMap{{"protocol", "totp"},
+                                                                             {"user", "alice@example.com"},
+                                                                             {"secret", secret},
+                                                                             {"algorithm", "SHA1"},
+                                                                             {"digits", "6"}};
     Acc unknownField;
     unknownField.extra = field(15, 7) + field(16, QByteArray("future"));
     QTest::newRow("unknown fields skipped")
         << payload({unknownField}) + field(9, QByteArray("batch note"))
-        << StringMap{{"protocol", "totp"}, {"user", "alice@example.com"}, {"issuer", "Example"}, {"secret", secret},
-                     {"algorithm", "SHA1"}, {"digits", "6"}};
+        << StringMap{{"protocol", "totp"}, {"user", "alice@example.com"}, {"issuer", "Example"},
+                     {"secret", secret},   {"algorithm", "SHA1"},         {"digits", "6"}};
 }
 
 void TestMigration::accounts()
@@ -168,8 +169,8 @@ void TestMigration::refused_data()
     QTest::newRow("empty data") << "otpauth-migration://offline?data=" << int(MigrationReader::NotMigration);
     QTest::newRow("not Base64") << "otpauth-migration://offline?data=%%%%" << int(MigrationReader::BadBase64);
     for (const int cut : {1, 3, 10, int(good.size()) / 2, int(good.size()) - 1})
-        QTest::newRow(qPrintable(QStringLiteral("truncated to %1").arg(cut))) << uri(good.left(cut))
-                                                                              << int(MigrationReader::Damaged);
+        QTest::newRow(qPrintable(QStringLiteral("truncated to %1").arg(cut)))
+            << uri(good.left(cut)) << int(MigrationReader::Damaged);
     QTest::newRow("group wire type") << uri(QByteArray(1, char(1 << 3 | 3)) + good) << int(MigrationReader::Damaged);
     QTest::newRow("field 0") << uri(QByteArray(1, char(0)) + good) << int(MigrationReader::Damaged);
     QTest::newRow("account of the wrong wire type") << uri(field(1, 5)) << int(MigrationReader::Damaged);
@@ -217,9 +218,11 @@ void TestMigration::accountChecks_data()
     QTest::addColumn<QString>("message"); // empty: accepted
     QTest::newRow("SHA1 totp") << 1 << 2 << "";
     QTest::newRow("SHA1 hotp") << 1 << 1 << "";
-    QTest::newRow("SHA256 named") << 2 << 2 << "Example: alice@example.com: OTP authenticator: unsupported algorithm SHA256";
+    QTest::newRow("SHA256 named") << 2 << 2
+                                  << "Example: alice@example.com: OTP authenticator: unsupported algorithm SHA256";
     QTest::newRow("MD5 named") << 4 << 2 << "Example: alice@example.com: OTP authenticator: unsupported algorithm MD5";
-    QTest::newRow("unknown type named") << 1 << 0 << "Example: alice@example.com: OTP authenticator: unsupported code type 0";
+    QTest::newRow("unknown type named") << 1 << 0
+                                        << "Example: alice@example.com: OTP authenticator: unsupported code type 0";
 }
 
 void TestMigration::accountChecks()

@@ -32,8 +32,7 @@ void TestPasswordGenerator::setsAndLengths_data()
     QTest::newRow("only lower, length 1") << int(G::Lower) << "$" << 1 << int(G::Ok) << "^[a-z]$";
     QTest::newRow("upper and digits") << (G::Upper | G::Digits) << "$" << 12 << int(G::Ok) << "^[A-Z0-9]{12}$";
     QTest::newRow("only symbols") << int(G::Symbols) << "#@" << 64 << int(G::Ok) << "^[#@]{64}$";
-    QTest::newRow("all four, length 4") << int(G::AllSets) << "$.,!%^*" << 4 << int(G::Ok)
-                                        << "^[a-zA-Z0-9$.,!%^*]{4}$";
+    QTest::newRow("all four, length 4") << int(G::AllSets) << "$.,!%^*" << 4 << int(G::Ok) << "^[a-zA-Z0-9$.,!%^*]{4}$";
     QTest::newRow("all four, length 3") << int(G::AllSets) << "$" << 3 << int(G::TooShort) << "";
     QTest::newRow("no set") << 0 << "$" << 8 << int(G::NoSet) << "";
     QTest::newRow("length 0") << int(G::Lower) << "$" << 0 << int(G::BadLength) << "";
@@ -95,10 +94,14 @@ void TestPasswordGenerator::duplicateSymbolsCollapse_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("every character twice") << "$$..,,!!%%^^**" << "$.,!%^*";
-    QTest::newRow("first seen order") << "*$*$.*" << "*$.";
-    QTest::newRow("outside the BMP kept whole") << QStringLiteral("\U0001F600€\U0001F600€") << QStringLiteral("\U0001F600€");
-    QTest::newRow("empty") << "" << "";
+    QTest::newRow("every character twice") << "$$..,,!!%%^^**"
+                                           << "$.,!%^*";
+    QTest::newRow("first seen order") << "*$*$.*"
+                                      << "*$.";
+    QTest::newRow("outside the BMP kept whole")
+        << QStringLiteral("\U0001F600€\U0001F600€") << QStringLiteral("\U0001F600€");
+    QTest::newRow("empty") << ""
+                           << "";
 }
 
 void TestPasswordGenerator::duplicateSymbolsCollapse()
@@ -118,11 +121,21 @@ void TestPasswordGenerator::symbolClassEscapes_data()
     QTest::addColumn<QString>("symbols");
     QTest::addColumn<QString>("inside");
     QTest::addColumn<QString>("outside");
-    QTest::newRow("closing bracket") << "]" << "]" << "a";
-    QTest::newRow("backslash") << "\\" << "\\" << "a";
-    QTest::newRow("caret first") << "^$" << "^" << "a";
-    QTest::newRow("dash between") << "a-z" << "-" << "m";
-    QTest::newRow("opening bracket and colon") << "[:" << ":" << "a";
+    QTest::newRow("closing bracket") << "]"
+                                     << "]"
+                                     << "a";
+    QTest::newRow("backslash") << "\\"
+                               << "\\"
+                               << "a";
+    QTest::newRow("caret first") << "^$"
+                                 << "^"
+                                 << "a";
+    QTest::newRow("dash between") << "a-z"
+                                  << "-"
+                                  << "m";
+    QTest::newRow("opening bracket and colon") << "[:"
+                                               << ":"
+                                               << "a";
 }
 
 void TestPasswordGenerator::symbolClassEscapes()
