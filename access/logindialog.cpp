@@ -130,17 +130,12 @@ void LoginDialog::on_hintCheckbox_toggled(bool checked)
     }
 }
 
-void LoginDialog::featureNotAvailable()
-{
-    AccessPrompter::instance()->message(this, windowTitle(), tr("This feature is not available yet"));
-}
-
 void LoginDialog::on_quickEncryptButton_released()
 {
     if (isSignalConnected(QMetaMethod::fromSignal(&LoginDialog::quickEncryptRequested)))
         emit quickEncryptRequested();
     else
-        featureNotAvailable();
+        ClipboardCommands::encryptClipboard(this, nullptr, m_clipboardIo);
 }
 
 void LoginDialog::on_quickDecryptButton_released()
@@ -148,5 +143,5 @@ void LoginDialog::on_quickDecryptButton_released()
     if (isSignalConnected(QMetaMethod::fromSignal(&LoginDialog::quickDecryptRequested)))
         emit quickDecryptRequested();
     else
-        featureNotAvailable();
+        ClipboardCommands::decryptClipboard(this, nullptr, m_clipboardIo);
 }

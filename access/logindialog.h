@@ -4,6 +4,8 @@
 #include <QDialog>
 #include <QString>
 
+#include "clipboard/ui/clipboardcommands.h"
+
 #include <functional>
 
 class QCheckBox;
@@ -28,9 +30,11 @@ public:
 
     // Replaces the settings-based hint lookup (tests).
     void setHintProvider(HintProvider provider);
+    // Replaces the clipboard and dialog runs of the quick commands (tests).
+    void setClipboardIo(const ClipboardIo& io) { m_clipboardIo = io; }
 
 signals:
-    // The quick clipboard commands; nothing happens when no one listens.
+    // The quick clipboard commands; without a listener the dialog runs them itself.
     void quickEncryptRequested();
     void quickDecryptRequested();
 
@@ -42,9 +46,8 @@ private slots:
     void on_quickDecryptButton_released();
 
 private:
-    void featureNotAvailable();
-
     QLineEdit* m_password = nullptr;
     QPlainTextEdit* m_hint = nullptr;
     HintProvider m_hintProvider;
+    ClipboardIo m_clipboardIo;
 };

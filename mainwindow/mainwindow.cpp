@@ -13,6 +13,7 @@
 #include "mainwindow/fieldrules.h"
 #include "mainwindow/prompter.h"
 #include "otp/timecheck.h"
+#include "passwords/ui/suggestpassworddialog.h"
 #include "settings/settings.h"
 
 #ifdef KIVO_HAVE_IDLELOCK
@@ -126,6 +127,7 @@ MainWindow::~MainWindow()
     }
     if (!m_initFailed)
         m_clipboard.clearAll();
+    SuggestPasswordDialog::setSymbolStore(nullptr, nullptr);
     wipeBytes(m_masterKey);
     wipeBytes(m_dbkContent);
 }
@@ -151,6 +153,7 @@ void MainWindow::init(QTranslator* translator, const QString& translationPath)
     }
     loadSettings();
     buildUi();
+    installPasswordTools();
 #ifdef KIVO_HAVE_IDLELOCK
     m_idleLock = new IdleLock(this);
     connect(m_idleLock, &IdleLock::lockRequested, this, &MainWindow::idleTimerTimeoutSlot);
@@ -877,23 +880,7 @@ void MainWindow::featureNotAvailable()
     message(tr("This feature is not available yet"));
 }
 
-void MainWindow::importButton_released()
-{
-    featureNotAvailable();
-}
-void MainWindow::exportButton_released()
-{
-    featureNotAvailable();
-}
 void MainWindow::syncButton_released()
-{
-    featureNotAvailable();
-}
-void MainWindow::clipboardEncryptButton_released()
-{
-    featureNotAvailable();
-}
-void MainWindow::clipboardDecryptButton_released()
 {
     featureNotAvailable();
 }
@@ -985,10 +972,9 @@ void MainWindow::SQButton_released()
     if (runDialog(&dialog) != QDialog::Accepted || dialog.failed())
         return;
 
-    const CardOtpContext context = otpContext();
-    QVector<Card> cards = m_index.cards();
-
     if (dialog.kind() == CodeKind::Challenge) {
+        const CardOtpContext context = otpContext();
+        QVector<Card> cards = m_index.cards();
         const CodeImport r = importCode(CodeKind::Challenge, dialog.check(), cards, nullptr, context);
         if (r.result != ImportOk) {
             if (!r.message.isEmpty())
@@ -1002,47 +988,11 @@ void MainWindow::SQButton_released()
         return;
     }
 
-    const ExistingCardPrompt ask = existingCardPrompt(this);
-    const ExistingCardPrompt selectThenAsk = [this, &cards, &ask](int index) {
-        if (index >= 0 && index < cards.size())
-            showCardInList(cards.at(index).id());
-        return ask(index);
-    };
-    CodeImport r = importCode(dialog.kind(), dialog.check(), cards, selectThenAsk, context);
-    if (r.result != ImportOk) {
-        if (!r.message.isEmpty())
-            message(r.message);
+    if (dialog.kind() == CodeKind::Migration) {
+        importExportedAccounts(dialog.check());
         return;
     }
-    const QString existingId =
-        r.existingIndex >= 0 && r.existingIndex < cards.size() ? cards.at(r.existingIndex).id() : QString();
-    if (!existingId.isEmpty())
-        showCardInList(existingId);
-
-    if (r.page.shown)
-        showOtpPage(this, r.page);
-    else if (!r.page.otpMessage.isEmpty())
-        message(r.page.otpMessage);
-
-    switch (r.operation) {
-    case CardOperation::Add:
-        manageCard(r.card, true);
-        break;
-    case CardOperation::Update:
-        manageCard(r.card, false);
-        break;
-    case CardOperation::None: {
-        // The page used the counter; write the advanced one now, so that a
-        // restart cannot hand out the same password again.
-        const Card* stored = m_index.cardById(r.card.id());
-        if (!stored || stored->oic() == r.card.oic())
-            break;
-        if (storeOtpCounter(r.card) != 0)
-            message(tr("Internal error: could not update OTP counter"));
-        showCardInList(r.card.id());
-        break;
-    }
-    }
+    importCheckedCode(dialog.kind(), dialog.check());
 }
 
 void MainWindow::languageChosen()

@@ -4,6 +4,9 @@
 // for its run of the event loop and leaves the loop with 0 (closed), 1 (fatal),
 // 2 (lock) or 42 (restart).
 
+#include "clipboard/ui/clipboardcommands.h"
+#include "codes/codecheck.h"
+#include "codes/codekind.h"
 #include "mainwindow/cardform.h"
 #include "mainwindow/cardindex.h"
 #include "mainwindow/clipboardguard.h"
@@ -133,6 +136,13 @@ private:
     void showCardInList(const QString& id);
     // Stores an imported card through the card form's save path; 0, or a failure already reported.
     int manageCard(Card& card, bool isNew);
+    // Acts on a validated code: finds, creates or updates the card and shows the OTP page.
+    void importCheckedCode(CodeKind kind, const CodeCheck& check);
+    // Every account of a phone authenticator's export, each as its Key URI.
+    void importExportedAccounts(const CodeCheck& check);
+    // The generator behind the card form's generate buttons and the key dialogs.
+    void installPasswordTools();
+    ClipboardIo clipboardIo();
     QIcon cachedIcon(const QString& path);
 
     // CardFormHost

@@ -1,6 +1,7 @@
 // Login dialog: show password, the hint box and the quick clipboard buttons.
 
 #include "access/logindialog.h"
+#include "passwords/ui/toolprompter.h"
 #include "recordingprompter.h"
 
 #include <QCheckBox>
@@ -61,32 +62,72 @@ void TestLoginDialog::quickButtons_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("listened");
-    QTest::newRow("encrypt, no clipboard feature") << "quickEncryptButton" << false;
-    QTest::newRow("decrypt, no clipboard feature") << "quickDecryptButton" << false;
-    QTest::newRow("encrypt, feature connected") << "quickEncryptButton" << true;
-    QTest::newRow("decrypt, feature connected") << "quickDecryptButton" << true;
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("dialog");  // the key dialog run, if any
+    QTest::addColumn<QString>("message"); // what the command said, if anything
+    QTest::newRow("encrypt runs the quick dialog") << "quickEncryptButton" << false << "text"
+                                                   << "QuickCypherDialog"
+                                                   << "";
+    QTest::newRow("decrypt refuses what is no message") << "quickDecryptButton" << false << "no message here"
+                                                        << ""
+                                                        << "The clipboard does not contain a valid KVO encoded message";
+    QTest::newRow("encrypt, feature connected") << "quickEncryptButton" << true << "text"
+                                                << ""
+                                                << "";
+    QTest::newRow("decrypt, feature connected") << "quickDecryptButton" << true << "text"
+                                                << ""
+                                                << "";
 }
+
+namespace {
+
+class RecordingToolPrompter : public ToolPrompter
+{
+public:
+    RecordingToolPrompter() { ToolPrompter::setInstance(this); }
+    ~RecordingToolPrompter() override { ToolPrompter::setInstance(nullptr); }
+    void message(QWidget*, const QString&, const QString& text) override { messages << text; }
+    QStringList messages;
+};
+
+} // namespace
 
 void TestLoginDialog::quickButtons()
 {
     QFETCH(QString, button);
     QFETCH(bool, listened);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, dialog);
+    QFETCH(QString, message);
 
     RecordingPrompter prompter;
-    LoginDialog dialog;
+    RecordingToolPrompter toolPrompter;
+    LoginDialog login;
     int requests = 0;
     if (listened) {
-        connect(&dialog, &LoginDialog::quickEncryptRequested, [&requests] { ++requests; });
-        connect(&dialog, &LoginDialog::quickDecryptRequested, [&requests] { ++requests; });
+        connect(&login, &LoginDialog::quickEncryptRequested, [&requests] { ++requests; });
+        connect(&login, &LoginDialog::quickDecryptRequested, [&requests] { ++requests; });
     }
-    dialog.show();
-    auto* b = dialog.findChild<QPushButton*>(button);
+    QStringList ran;
+    int writes = 0;
+    ClipboardIo io;
+    io.readText = [clipboard] { return clipboard; };
+    io.writeText = [&writes](const QString&) { ++writes; };
+    io.runDialog = [&ran](QDialog* d) {
+        ran << d->objectName();
+        return int(QDialog::Rejected);
+    };
+    login.setClipboardIo(io);
+    login.show();
+    auto* b = login.findChild<QPushButton*>(button);
     QVERIFY(b);
     QTest::mouseClick(b, Qt::LeftButton);
     QCOMPARE(requests, listened ? 1 : 0);
-    QCOMPARE(prompter.messages,
-             listened ? QStringList() : QStringList{QStringLiteral("This feature is not available yet")});
-    QVERIFY(dialog.isVisible());
+    QCOMPARE(ran, dialog.isEmpty() ? QStringList() : QStringList{dialog});
+    QCOMPARE(toolPrompter.messages, message.isEmpty() ? QStringList() : QStringList{message});
+    QVERIFY(prompter.messages.isEmpty());
+    QCOMPARE(writes, 0);
+    QVERIFY(login.isVisible());
 }
 
 QTEST_MAIN(TestLoginDialog)
