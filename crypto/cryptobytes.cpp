@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 #include <cstdlib>
+#include <openssl/rand.h>
 
 #include "crypto/ucrypto.h"
 #include "crypto/ucrypto_p.h"
@@ -216,4 +217,14 @@ void wipeBytes(QByteArray& data)
     if (!data.isEmpty())
         uc_cleanse(data.data(), data.size());
     data.clear();
+}
+
+QByteArray randomBytes(int count)
+{
+    if (count < 1)
+        return QByteArray();
+    QByteArray out(count, Qt::Uninitialized);
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(out.data()), count) != 1)
+        return QByteArray();
+    return out;
 }

@@ -33,5 +33,8 @@ QString challengeDigest(const QString& text, const QByteArray& key);
 QString protectSyncValue(const QString& value, const QByteArray& dbkContent, const QByteArray& masterKey);
 QString unprotectSyncValue(const QString& stored, const QByteArray& dbkContent, const QByteArray& masterKey);
 
+// count bytes from the CSPRNG; empty on failure or for count < 1.
+QByteArray randomBytes(int count);
+
 // Zeroes the bytes of a (detached) array and empties it.
 void wipeBytes(QByteArray& data);
