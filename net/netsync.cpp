@@ -101,6 +101,7 @@ void NetSync::startSync(const QList<CardRecord>& records)
     m_partial = false;
     m_sentCount = m_ackedCount = m_receivedCount = 0;
     m_staged.clear();
+    m_receivedIds.clear();
     m_newEncDbrrk.clear();
     m_newKk.clear();
     m_newVkk.clear();
@@ -531,6 +532,7 @@ void NetSync::syncStep41RequestFinished(const QByteArray& body)
         return;
     }
     ++m_receivedCount;
+    m_receivedIds.insert(id);
     send(41, step41AckForm(m_id, QLatin1Char('S'), id));
 }
 

@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QUrl>
 
@@ -63,6 +64,8 @@ public:
     int ackedCount() const { return m_ackedCount; }
     int receivedCount() const { return m_receivedCount; }
     bool keysDiffer() const { return m_keysDiffer; }
+    // Ids of the cards the server sent in the last sync.
+    const QSet<QString>& receivedIds() const { return m_receivedIds; }
     QString logPath() const { return m_log.path(); }
 
 signals:
@@ -120,6 +123,7 @@ private:
     QByteArray m_encDbrrk, m_kk, m_rs1;
     QByteArray m_newEncDbrrk, m_newKk, m_newVkk, m_newRs1;
     QHash<QString, QByteArray> m_staged;
+    QSet<QString> m_receivedIds;
     QString m_serverTime;
     QString m_challenge;
     QString m_responseKk;
