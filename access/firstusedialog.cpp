@@ -4,13 +4,13 @@
 #include "access/accessui_p.h"
 #include "access/firstusemousemovementdialog.h"
 #include "crypto/cryptobytes.h"
+#include "crypto/randombytes.h"
 #include "passwords/pwdstrength.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QVBoxLayout>
 
 namespace {
@@ -108,9 +108,13 @@ void FirstUseDialog::on_buttonBox_accepted()
 
     // Time text, 32 bytes from the system generator, then the mouse records.
     QByteArray entropy = QByteArray::number(m_built.elapsed());
-    QByteArray random(32, '\0');
-    QRandomGenerator::system()->generate(reinterpret_cast<quint32*>(random.data()),
-                                         reinterpret_cast<quint32*>(random.data() + random.size()));
+    QByteArray random = randomBytes(32);
+    if (random.size() != 32) {
+        wipeBytes(mouse);
+        m_generationFailed = true;
+        reject();
+        return;
+    }
     entropy += random;
     entropy += mouse;
     wipeBytes(random);

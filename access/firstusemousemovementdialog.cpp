@@ -1,6 +1,7 @@
 #include "access/firstusemousemovementdialog.h"
 
 #include "crypto/cryptobytes.h"
+#include "crypto/randombytes.h"
 
 #include <QDataStream>
 #include <QDialogButtonBox>
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRandomGenerator>
 #include <QVBoxLayout>
 
 namespace {
@@ -27,7 +27,7 @@ QByteArray record(qint64 a, qint64 b)
 
 qint64 randomValue()
 {
-    return qint64(QRandomGenerator::system()->generate() & 0x7fffffffu);
+    return qint64(randomBelow(0x80000000u));
 }
 
 } // namespace

@@ -3,11 +3,11 @@
 #include <QAtomicInteger>
 #include <QCryptographicHash>
 #include <QFile>
-#include <QRandomGenerator>
 
 #include "cards/cardtype.h"
 #include "cards/cardxml.h"
 #include "cards/fieldtemplate.h"
+#include "crypto/randombytes.h"
 
 Card::Card() = default;
 
@@ -242,10 +242,10 @@ QString makeCardId(const QString& description)
     // random bytes keep ids made in a burst (imports, tests) apart.
     static QAtomicInteger<quint64> counter(0);
     const quint64 n = counter.fetchAndAddRelaxed(1);
-    const quint64 r = QRandomGenerator::system()->generate64();
+    const QByteArray r = randomBytes(8);
     const QString text = description + QStringLiteral("_") + QDateTime::currentDateTime().toString() +
                          QString::number(QDateTime::currentMSecsSinceEpoch()) + QString::number(n) +
-                         QString::number(r, 16);
+                         QString::fromLatin1(r.toHex());
     return QString::fromLatin1(QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex().toUpper());
 }
 

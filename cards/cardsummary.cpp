@@ -2,65 +2,9 @@
 
 #include "cards/card.h"
 #include "crypto/cryptobytes.h"
-#include "crypto/ucrypto.h"
-
-#include <openssl/evp.h>
-
-#include <memory>
+#include "crypto/envelopedecryptor.h"
 
 namespace {
-
-// One AES context for a whole search: the envelope is AES-256-CBC with a zero IV over
-// 16 random bytes + data, so a reset per summary is all decryptBytes would redo.
-class SearchDecryptor
-{
-public:
-    explicit SearchDecryptor(const QByteArray& key)
-    {
-        if (key.size() != static_cast<int>(UC_KEY_LEN) || !m_ctx)
-            return;
-        m_ok = EVP_DecryptInit_ex(m_ctx.get(), EVP_aes_256_cbc(), nullptr,
-                                  reinterpret_cast<const unsigned char*>(key.constData()), kZeroIv) == 1;
-    }
-    ~SearchDecryptor() { wipeBytes(m_buffer); }
-
-    // The search text, or empty on any failure.
-    QString decrypt(const QByteArray& data)
-    {
-        if (!m_ok || data.isEmpty() || data.size() % 16 != 0)
-            return QString();
-        if (EVP_DecryptInit_ex(m_ctx.get(), nullptr, nullptr, nullptr, kZeroIv) != 1)
-            return QString();
-        if (m_buffer.size() < data.size() + 16)
-            m_buffer.resize(data.size() + 16);
-        auto* out = reinterpret_cast<unsigned char*>(m_buffer.data());
-        int n1 = 0, n2 = 0;
-        if (EVP_DecryptUpdate(m_ctx.get(), out, &n1, reinterpret_cast<const unsigned char*>(data.constData()),
-                              data.size()) != 1 ||
-            EVP_DecryptFinal_ex(m_ctx.get(), out + n1, &n2) != 1) {
-            uc_cleanse(out, m_buffer.size());
-            return QString();
-        }
-        const int len = n1 + n2;
-        if (len < 16)
-            return QString();
-        const char* plain = m_buffer.constData() + 16;
-        const int size = qstrnlen(plain, len - 16);
-        QString text = QString::fromUtf8(plain, size);
-        uc_cleanse(out, len);
-        return text;
-    }
-
-private:
-    struct CtxFree
-    {
-        void operator()(EVP_CIPHER_CTX* c) const { EVP_CIPHER_CTX_free(c); }
-    };
-    static constexpr unsigned char kZeroIv[16] = {};
-    std::unique_ptr<EVP_CIPHER_CTX, CtxFree> m_ctx{EVP_CIPHER_CTX_new()};
-    QByteArray m_buffer;
-    bool m_ok = false;
-};
 
 // Both sides case-folded once: a plain substring search is far quicker than the
 // character-by-character case-insensitive one.
@@ -125,10 +69,10 @@ QVector<int> searchSummaries(const QVector<CardSummary>& summaries, const QStrin
             hits.append(i);
         return hits;
     }
-    SearchDecryptor decryptor(storageKey);
+    EnvelopeDecryptor decryptor(storageKey);
     const QString folded = text.toCaseFolded();
     for (int i = 0; i < summaries.size(); ++i) {
-        QString searchText = decryptor.decrypt(summaries.at(i).encryptedSearchText());
+        QString searchText = decryptor.decryptText(summaries.at(i).encryptedSearchText());
         if (textMatches(searchText, folded))
             hits.append(i);
     }

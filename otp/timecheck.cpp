@@ -1,6 +1,7 @@
 #include "otp/timecheck.h"
 
-#include <QRandomGenerator>
+#include "crypto/randombytes.h"
+
 #include <QSettings>
 #include <arpa/inet.h>
 #include <cerrno>
@@ -143,7 +144,7 @@ quint32 ntpGetTime(const char* host, const NtpServers& servers)
 {
     QByteArray name;
     if (!host)
-        name = servers.hosts[QRandomGenerator::global()->bounded(4)];
+        name = servers.hosts[randomBelow(4)];
     else
         name = QByteArray(host, static_cast<int>(qstrnlen(host, kHostSlot - 1)));
 
