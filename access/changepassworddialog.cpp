@@ -2,8 +2,8 @@
 
 #include "access/accessprompter.h"
 #include "access/accessui_p.h"
-#include "app/datafolder.h"
 #include "crypto/cryptobytes.h"
+#include "vault/vaultlocation.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>

@@ -4,6 +4,7 @@
 // and writes the key files (see commitPasswordChange).
 
 #include "crypto/keyhierarchy.h"
+#include "vault/keyfiles.h"
 
 #include <QDialog>
 #include <QString>

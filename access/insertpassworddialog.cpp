@@ -2,9 +2,10 @@
 
 #include "access/accessprompter.h"
 #include "access/accessui_p.h"
-#include "app/datafolder.h"
 #include "crypto/cryptobytes.h"
 #include "crypto/keyhierarchy.h"
+#include "vault/keyfiles.h"
+#include "vault/vaultlocation.h"
 
 #include <QCheckBox>
 #include <QLabel>

@@ -3,9 +3,7 @@
 #include "access/accessprompter.h"
 #include "access/accessui_p.h"
 
-#ifdef KIVO_HAVE_SETTINGS
 #include "settings/settings.h"
-#endif
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -22,13 +20,9 @@ namespace {
 
 QString settingsHint()
 {
-#ifdef KIVO_HAVE_SETTINGS
     // Only the machine key is needed for the hint, so no vault keys are handed over.
     Settings settings{QByteArray(), QByteArray()};
     return settings.hint();
-#else
-    return QString();
-#endif
 }
 
 } // namespace

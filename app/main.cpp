@@ -1,8 +1,8 @@
 // KIVO Desktop entry point.
 
-#include "app/datafolder.h"
 #include "app/startup.h"
 #include "resources/kivoresources.h"
+#include "vault/vaultlocation.h"
 
 #include "crypto/keyhierarchy.h"
 #include "mainwindow/mainwindow.h"

@@ -3,11 +3,13 @@
 #include "access/accessprompter.h"
 #include "access/firstusedialog.h"
 #include "access/logindialog.h"
-#include "app/datafolder.h"
-#include "app/preflight.h"
 #include "crypto/cryptobytes.h"
 #include "crypto/keyhierarchy.h"
 #include "passwords/pwdstrength.h"
+#include "vault/keyfiles.h"
+#include "vault/preflight.h"
+#include "vault/unlockpolicy.h"
+#include "vault/vaultlocation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,14 +32,6 @@ void wipeText(QString& text)
 {
     text.fill(QLatin1Char('\0'));
     text.clear();
-}
-
-void storeFailedAttempts(int failedAttempts)
-{
-    // An unwritable pre-flight file keeps its old content; the wipe rule still
-    // works on the in-memory count for this run.
-    if (!writePreflight(failedAttempts))
-        qWarning("Unable to write the pre-flight file");
 }
 
 } // namespace
@@ -71,8 +65,8 @@ QTranslator* processTranslator()
 
 Startup::Startup(MainWindowFactory* factory, StartupDialogs* dialogs, AccessPrompter* prompter)
     : m_factory(factory), m_dialogs(dialogs ? dialogs : &m_widgetDialogs),
-      m_prompter(prompter ? prompter : AccessPrompter::instance()),
-      m_translationPath(QStringLiteral("Languages/kvo_") + readPreflightLanguage())
+      m_prompter(prompter ? prompter : AccessPrompter::instance()), m_folder(dataFolderPath()),
+      m_translationPath(QStringLiteral("Languages/kvo_") + readPreflightLanguage(m_folder))
 {
     processTranslator();
 }
@@ -84,12 +78,7 @@ QString Startup::title() const
 
 bool Startup::keyFilesMissing()
 {
-    const QString folder = dataFolderPath();
-    for (const char* name : {kDbkFileName, kVkFileName, kRsFileName}) {
-        if (!QFileInfo::exists(folder + QLatin1String(name)))
-            return true;
-    }
-    return false;
+    return !KeyFiles(dataFolderPath()).allPresent();
 }
 
 int Startup::run()
@@ -104,8 +93,7 @@ int Startup::runFirstUse()
         objects.wipe();
         return kExitNormal;
     }
-    const QString folder = dataFolderPath();
-    if (!QDir().mkpath(folder)) {
+    if (!QDir().mkpath(m_folder)) {
         objects.wipe();
         m_prompter->message(nullptr, title(),
                             QCoreApplication::translate("Startup", "Error: could not create data folder"));
@@ -146,58 +134,50 @@ int Startup::loginLoop(int passwordScore, const QByteArray& masterKey)
 
 int Startup::runLogin()
 {
-    const QString folder = dataFolderPath();
-    setMaxFailedAttempts(readMaxFailedAttempts());
-    int failedAttempts = readFailedAttempts();
-    const bool wipeEnabled = maxFailedAttempts() > 0;
-
+    UnlockPolicy policy(m_folder);
     for (;;) {
         QString password;
         if (!m_dialogs->login(&password))
             return kExitNormal;
 
-        QByteArray masterKey;
-        bool unlocked = false;
-        if (!password.isEmpty()) {
-            const QByteArray rs1 = readKeyFile(folder, kRsFileName);
-            const QByteArray vk = readKeyFile(folder, kVkFileName);
-            unlocked = !rs1.isEmpty() && !vk.isEmpty() && unlockMasterKey(password, rs1, vk, &masterKey) == 0;
-        }
-
-        if (unlocked) {
-            storeFailedAttempts(0);
+        UnlockPolicy::Result result = policy.unlock(password);
+        if (result.status == UnlockPolicy::Unlocked) {
             const int score = PwdStrength::evaluate(password, nullptr);
             wipeText(password);
-            const int code = loginLoop(score, masterKey);
-            wipeBytes(masterKey);
+            const int code = loginLoop(score, result.masterKey);
+            wipeBytes(result.masterKey);
             if (code == kExitNormal || code == kExitFatal)
                 return code;
-            // Lock: back to the login dialog with a fresh count.
-            failedAttempts = 0;
+            // Lock: back to the login dialog.
             continue;
         }
-
         wipeText(password);
-        wipeBytes(masterKey);
-        ++failedAttempts;
-        storeFailedAttempts(failedAttempts);
 
-        // The limit may have been changed by a settings save during this run.
-        const int maxFailed = maxFailedAttempts();
-        if (wipeEnabled && maxFailed > 0 && failedAttempts >= maxFailed) {
-            wipeUserData();
-            storeFailedAttempts(0);
+        switch (result.status) {
+        case UnlockPolicy::Wiped:
             m_prompter->message(nullptr, title(),
                                 QCoreApplication::translate("Startup", "User data deleted after %1 failed attempts")
-                                    .arg(failedAttempts));
+                                    .arg(result.failedAttempts));
             return kExitNormal;
+        case UnlockPolicy::NoVault:
+        case UnlockPolicy::Damaged:
+            // Nothing was counted; another password cannot help.
+            m_prompter->message(nullptr, title(), UnlockPolicy::statusMessage(result));
+            return kExitFatal;
+        case UnlockPolicy::Unrecorded:
+        case UnlockPolicy::Busy:
+            m_prompter->message(nullptr, title(), UnlockPolicy::statusMessage(result));
+            continue;
+        case UnlockPolicy::Unlocked:
+        case UnlockPolicy::Wrong:
+            break;
         }
 
         const QString text =
-            (wipeEnabled && maxFailed > 0)
+            result.attemptsLeft >= 0
                 ? QCoreApplication::translate(
                       "Startup", "Error: wrong password\nOnly %1 attempts left before wiping all data!\nTry again?")
-                      .arg(maxFailed - failedAttempts)
+                      .arg(result.attemptsLeft)
                 : QCoreApplication::translate("Startup", "Error: wrong password. Try again?");
         const AccessPrompter::WrongPasswordAnswer answer =
             m_prompter->askWrongPassword(nullptr, QCoreApplication::translate("Startup", "Wrong password"), text);
@@ -213,8 +193,7 @@ int Startup::runLogin()
             false);
         if (!reset)
             continue;
-        wipeUserData();
-        storeFailedAttempts(0);
+        policy.reset();
         m_prompter->message(nullptr, title(),
                             QCoreApplication::translate("Startup", "Master password and user data deleted"));
         return runFirstUse();

@@ -1,6 +1,6 @@
 #pragma once
 // The start-up sequence after the application object exists: pre-flight values,
-// translator, first use or the login loop with its wrong-password count and wipe,
+// translator, first use or the login loop (its count and wipe are UnlockPolicy's),
 // and the loop that runs and re-creates the main window by its exit code.
 
 #include <QByteArray>
@@ -80,5 +80,6 @@ private:
     WidgetStartupDialogs m_widgetDialogs;
     StartupDialogs* m_dialogs;
     AccessPrompter* m_prompter;
+    QString m_folder;
     QString m_translationPath;
 };

@@ -99,10 +99,6 @@ public:
     void incrementOic();
     void setBke(bool bke);
 
-    // Comma- and quote-safe forms for CSV cells.
-    QString escapedDescription() const;
-    QString escapedTags() const;
-
     // What the store compares before an update: category, description, icon name, tags,
     // sync status (ignoring case), the fields in order, and the OTP text values.
     bool sameStoredContent(const Card& other) const;
@@ -134,17 +130,3 @@ QString makeCardId(const QString& description);
 
 // Lower-case, simplified, de-duplicated and sorted tags joined by ","; ";" and "|" separate too.
 QString normalizeTags(const QString& tags);
-
-// Trim; when not empty, unescapeUnicode, drop every double quote, trim again.
-QString cleanImportedText(const QString& text);
-
-// Escapes of CSV cells and their reverse.
-QString escapeDescription(const QString& text); // " , LF CR
-QString escapeTags(const QString& text);        // , -> |   " -> &#34;
-QString escapeLabel(const QString& text);       // " ,
-QString escapeContent(const QString& text);     // " , LF CR
-QString unescapeCsvText(const QString& text);   // &#34; &#44; &#10; &#13; back
-
-// A new card from the cells of one CSV row (description, category, icon, tags, then
-// triples internal label, label, content). false for OTP rows (category 5) or too few cells.
-[[nodiscard]] bool cardFromCsvCells(const QStringList& cells, Card& card);

@@ -6,6 +6,9 @@
 
 #include "cards/card.h"
 #include "cards/cardstore.h"
+#include "cards/cardtype.h"
+#include "cards/cardxml.h"
+#include "cards/fieldtemplate.h"
 #include "crypto/atomicfile.h"
 #include "crypto/cryptobytes.h"
 
@@ -58,7 +61,8 @@ QString cardsToCsv(const QVector<Card>& cards, int* exported)
         QString row = quoted(escapeDescription(c.description())) + quoted(QString::number(c.categoryId())) +
                       quoted(escapeLabel(c.iconName())) + quoted(escapeTags(c.tags()));
         for (const CardField& f : c.fields())
-            row += quoted(escapeLabel(f.internalLabel())) + quoted(f.escapedLabel()) + quoted(f.escapedContent());
+            row += quoted(escapeLabel(f.internalLabel())) + quoted(escapeLabel(f.label())) +
+                   quoted(escapeContent(f.content()));
         for (int i = c.fieldCount(); i < maxFields; ++i)
             row += QStringLiteral("\"\",\"\",\"\",");
         if (++written == count)
@@ -239,10 +243,118 @@ int importCsv(const QString& fileName, const QString& dataFolder, const QString&
         }
         if (isDuplicateCard(card, cards))
             continue;
-        if (saveCard(card, dataFolder, storageKey, false, false, false, false) != 0)
+        if (saveCard(card, dataFolder, storageKey, CardSaveNew) != 0)
             continue;
         cards.append(card);
         ++imported;
     }
     return CsvImportOk;
+}
+
+QString cleanImportedText(const QString& text)
+{
+    QString s = text.trimmed();
+    if (s.isEmpty())
+        return s;
+    s = unescapeUnicode(s);
+    s.remove(QLatin1Char('"'));
+    return s.trimmed();
+}
+
+namespace {
+
+// Backslashes would be read as escapes by the importer's clean-up.
+QString escapeBackslash(const QString& text)
+{
+    QString s = text;
+    return s.replace(QLatin1Char('\\'), QLatin1String("\\u005c"));
+}
+
+} // namespace
+
+QString escapeDescription(const QString& text)
+{
+    // Line ends too: a raw one would split the CSV row; the importer undoes &#10; and &#13;.
+    return escapeContent(text);
+}
+
+QString escapeTags(const QString& text)
+{
+    QString s = escapeBackslash(text);
+    return s.replace(QLatin1Char(','), QLatin1Char('|')).replace(QLatin1Char('"'), QLatin1String("&#34;"));
+}
+
+QString escapeLabel(const QString& text)
+{
+    QString s = escapeBackslash(text);
+    return s.replace(QLatin1Char('"'), QLatin1String("&#34;")).replace(QLatin1Char(','), QLatin1String("&#44;"));
+}
+
+QString escapeContent(const QString& text)
+{
+    QString s = escapeLabel(text);
+    return s.replace(QLatin1Char('\n'), QLatin1String("&#10;")).replace(QLatin1Char('\r'), QLatin1String("&#13;"));
+}
+
+QString unescapeCsvText(const QString& text)
+{
+    QString s = text;
+    return s.replace(QLatin1String("&#34;"), QLatin1String("\""))
+        .replace(QLatin1String("&#44;"), QLatin1String(","))
+        .replace(QLatin1String("&#10;"), QLatin1String("\n"))
+        .replace(QLatin1String("&#13;"), QLatin1String("\r"));
+}
+
+bool cardFromCsvCells(const QStringList& cells, Card& card)
+{
+    if (cells.size() < 4)
+        return false;
+
+    QString description = unescapeCsvText(cleanImportedText(cells.at(0))).left(Card::kMaxDescriptionLength);
+    if (description.isEmpty())
+        description = QStringLiteral("Unnamed Card");
+
+    QString category = cells.at(1);
+    bool ok = false;
+    int typeId = category.remove(QLatin1Char('"')).trimmed().toInt(&ok, 10);
+    if (!ok)
+        typeId = 0;
+    if (typeId == CardType::kOtpTypeId)
+        return false;
+    if (typeId < 1 || typeId >= CardType::kCount)
+        typeId = CardType::kBlankTypeId;
+
+    Card c(typeId);
+    c.setDescription(description);
+
+    const QString icon = cleanImportedText(cells.at(2));
+    if (!icon.isEmpty())
+        c.setIconName(CardType::isKnownIcon(icon) ? icon : CardType::byId(typeId)->iconName());
+
+    QString tags = cleanImportedText(cells.at(3));
+    tags.replace(QLatin1String("&#34;"), QLatin1String("\"")).replace(QLatin1String("&#44;"), QLatin1String(","));
+    c.setTags(normalizeTags(tags));
+
+    c.removeAllFields();
+    for (int i = 4; i < cells.size(); i += 3) {
+        const QString rawInt = cells.at(i);
+        const QString rawLabel = i + 1 < cells.size() ? cells.at(i + 1) : QString();
+        const QString rawContent = i + 2 < cells.size() ? cells.at(i + 2) : QString();
+        const QString intLabel = cleanImportedText(rawInt);
+        QString label = cleanImportedText(rawLabel);
+        const QString content = cleanImportedText(rawContent);
+        if (intLabel.isEmpty() && label.isEmpty() && content.isEmpty())
+            continue;
+        int templateId = intLabel.isEmpty() ? -1 : FieldTemplate::idFromInternalLabel(intLabel);
+        if (templateId < 0)
+            templateId = CardField::kNoteTemplateId;
+        CardField f;
+        f.setFromTemplate(templateId);
+        label.replace(QLatin1String("&#34;"), QLatin1String("\"")).replace(QLatin1String("&#44;"), QLatin1String(","));
+        f.setLabel(label);
+        f.setContent(unescapeCsvText(content).left(f.maxLength()));
+        c.appendField(f);
+    }
+    card = c;
+    return true;
 }

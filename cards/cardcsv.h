@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include <functional>
@@ -68,3 +69,17 @@ using CsvDuplicateResolver = std::function<bool(const Card& incoming, QString& n
 
 // "Card already exists" rule: same description and same category id.
 bool isDuplicateCard(const Card& card, const QVector<Card>& cards);
+
+// Trim; when not empty, unescapeUnicode, drop every double quote, trim again.
+QString cleanImportedText(const QString& text);
+
+// Escapes of CSV cells and their reverse.
+QString escapeDescription(const QString& text); // " , LF CR
+QString escapeTags(const QString& text);        // , -> |   " -> &#34;
+QString escapeLabel(const QString& text);       // " ,
+QString escapeContent(const QString& text);     // " , LF CR
+QString unescapeCsvText(const QString& text);   // &#34; &#44; &#10; &#13; back
+
+// A new card from the cells of one CSV row (description, category, icon, tags, then
+// triples internal label, label, content). false for OTP rows (category 5) or too few cells.
+[[nodiscard]] bool cardFromCsvCells(const QStringList& cells, Card& card);

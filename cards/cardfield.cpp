@@ -1,6 +1,5 @@
 #include "cards/cardfield.h"
 
-#include "cards/card.h"
 #include "cards/fieldtemplate.h"
 
 CardField CardField::fromTemplate(int templateId, const QString& label, bool userDefined)
@@ -90,14 +89,4 @@ bool CardField::maskTextForMode(QString& text, int displayMode)
     default:
         return false;
     }
-}
-
-QString CardField::escapedLabel() const
-{
-    return escapeLabel(m_label);
-}
-
-QString CardField::escapedContent() const
-{
-    return escapeContent(m_content);
 }

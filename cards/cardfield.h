@@ -68,10 +68,6 @@ public:
     bool maskText(QString& text) const { return maskTextForMode(text, m_displayMode); }
     static bool maskTextForMode(QString& text, int displayMode);
 
-    // Comma- and quote-safe forms for CSV cells.
-    QString escapedLabel() const;
-    QString escapedContent() const;
-
 private:
     int m_sequenceNumber = 0;
     QString m_label;

@@ -10,6 +10,7 @@
 #include "cards/cardxml.h"
 #include "crypto/atomicfile.h"
 #include "crypto/cryptobytes.h"
+#include "vault/folderlock.h"
 
 namespace {
 
@@ -49,9 +50,20 @@ bool cardFileExists(const Card& card, const QString& folder)
     return isSafeId(card.id()) && QFileInfo::exists(cardFilePath(folder, card.id()));
 }
 
-int saveCard(Card& card, const QString& folder, const QByteArray& key, bool isUpdate, bool keepDate, bool keepStatus,
-             bool keepId, QString* error, const CardClock& clock)
+int saveCard(Card& card, const QString& folder, const QByteArray& key, CardSaveOptions options, QString* error,
+             const CardClock& clock)
 {
+    const bool isUpdate = options.testFlag(CardSaveUpdate);
+    const bool keepDate = options.testFlag(CardSaveKeepDate);
+    const bool keepStatus = options.testFlag(CardSaveKeepStatus);
+    const bool keepId = options.testFlag(CardSaveKeepId);
+    // The window and kivo-cli never write one vault at once.
+    FolderLock lock(folder);
+    if (lock.acquire() == FolderLock::Busy) {
+        if (error)
+            *error = QCoreApplication::translate("CardStore", "the vault is in use by %1").arg(lock.holder());
+        return 1;
+    }
     if (!keepId && !isUpdate) {
         card.renewId();
         while (cardFileExists(card, folder))
@@ -159,9 +171,13 @@ int cardFromEncryptedBlob(Card& card, const QByteArray& blob, const QByteArray& 
     return rc;
 }
 
-bool deleteCard(Card& card, const QString& folder, const QByteArray& key, bool hard, const CardClock& clock)
+bool deleteCard(Card& card, const QString& folder, const QByteArray& key, CardDeleteMode mode, const CardClock& clock)
 {
     if (!isSafeId(card.id()))
+        return false;
+    const bool hard = mode == CardDeleteHard;
+    FolderLock lock(folder);
+    if (lock.acquire() == FolderLock::Busy)
         return false;
     const QString path = cardFilePath(folder, card.id());
     if (hard || (card.isOtp() && !card.bke()))
@@ -169,7 +185,7 @@ bool deleteCard(Card& card, const QString& folder, const QByteArray& key, bool h
     card.setSyncStatusRaw(QLatin1Char('D'));
     if (!QFileInfo::exists(path))
         return true;
-    return saveCard(card, folder, key, true, false, true, true, nullptr, clock) == 0;
+    return saveCard(card, folder, key, CardSaveUpdate | CardSaveKeepStatus | CardSaveKeepId, nullptr, clock) == 0;
 }
 
 int cleanCardFolder(const QString& folder)
@@ -207,4 +223,35 @@ int loadCardsFromStorage(const QString& folder, const QByteArray& key, QVector<C
         cards.append(card);
     }
     return 0;
+}
+
+CardStore::CardStore(const QString& folder, const QByteArray& storageKey, const CardClock& clock)
+    : m_folder(folder), m_key(storageKey), m_clock(clock)
+{
+    m_key.detach();
+}
+
+CardStore::~CardStore()
+{
+    wipeBytes(m_key);
+}
+
+int CardStore::save(Card& card, CardSaveOptions options, QString* error) const
+{
+    return saveCard(card, m_folder, m_key, options, error, m_clock);
+}
+
+int CardStore::load(Card& card, const QString& id) const
+{
+    return loadCardById(card, id, m_folder, m_key);
+}
+
+int CardStore::loadAll(QVector<Card>& cards, QStringList* failedIds) const
+{
+    return loadCardsFromStorage(m_folder, m_key, cards, failedIds);
+}
+
+bool CardStore::remove(Card& card, CardDeleteMode mode) const
+{
+    return deleteCard(card, m_folder, m_key, mode, m_clock);
 }

@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QFlags>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -34,13 +35,27 @@ QString cardFilePath(const QString& folder, const QString& id);
 
 bool cardFileExists(const Card& card, const QString& folder);
 
+// How a save treats the card. The default (CardSaveNew) gives the card a fresh id, stamps
+// the date and marks it new.
+enum CardSaveOption {
+    CardSaveNew = 0,
+    CardSaveUpdate = 1,     // replaces the stored copy; one equal to it writes nothing
+    CardSaveKeepDate = 2,   // the card's last update stays as it is
+    CardSaveKeepStatus = 4, // the sync status stays as it is
+    CardSaveKeepId = 8,     // a new card keeps its id (imports, sync)
+};
+Q_DECLARE_FLAGS(CardSaveOptions, CardSaveOption)
+Q_DECLARE_OPERATORS_FOR_FLAGS(CardSaveOptions)
+
+enum CardDeleteMode { CardDeleteSoft = 0, CardDeleteHard = 1 };
+
 // 0 success, 1 failure (error receives the system text + " Filename: " + path).
 // Not an update and not keepId: fresh id. An update equal to the stored copy writes nothing.
 // Unless keepDate: last update := max(last update + 1 s, now UTC). Unless keepStatus: a new save
-// becomes "N", an update other than "N"/blank becomes "C". The file is replaced atomically.
-[[nodiscard]] int saveCard(Card& card, const QString& folder, const QByteArray& key, bool isUpdate, bool keepDate,
-                           bool keepStatus, bool keepId, QString* error = nullptr,
-                           const CardClock& clock = CardClock());
+// becomes "N", an update other than "N"/blank becomes "C". The file is replaced atomically,
+// under the vault folder's lock.
+[[nodiscard]] int saveCard(Card& card, const QString& folder, const QByteArray& key, CardSaveOptions options,
+                           QString* error = nullptr, const CardClock& clock = CardClock());
 
 // 0 or a CardLoadResult / cardFromXml code. The id comes from the file name.
 [[nodiscard]] int loadCard(Card& card, const QString& path, const QByteArray& key);
@@ -53,7 +68,7 @@ bool cardFileExists(const Card& card, const QString& folder);
 
 // OTP card with bke false: file removed. Otherwise soft (status "D", saved as an update with the
 // status kept, when the file exists) unless hard, which removes the file. true on success.
-[[nodiscard]] bool deleteCard(Card& card, const QString& folder, const QByteArray& key, bool hard,
+[[nodiscard]] bool deleteCard(Card& card, const QString& folder, const QByteArray& key, CardDeleteMode mode,
                               const CardClock& clock = CardClock());
 
 // Removes every "d_*.crd" / "d_*.CRD" file of the folder; returns how many.
@@ -63,3 +78,29 @@ int cleanCardFolder(const QString& folder);
 // 0 on success (ids of unreadable files go to failedIds), 1 for an empty key.
 [[nodiscard]] int loadCardsFromStorage(const QString& folder, const QByteArray& key, QVector<Card>& cards,
                                        QStringList* failedIds = nullptr);
+
+// The cards of one vault folder under its storage key: what the window and kivo-cli
+// hold instead of passing folder, key and clock to every call. The key is wiped with it.
+class CardStore
+{
+public:
+    CardStore(const QString& folder, const QByteArray& storageKey, const CardClock& clock = CardClock());
+    ~CardStore();
+    CardStore(const CardStore&) = delete;
+    CardStore& operator=(const CardStore&) = delete;
+
+    QString folder() const { return m_folder; }
+    bool hasKey() const { return !m_key.isEmpty(); }
+
+    [[nodiscard]] int save(Card& card, CardSaveOptions options = CardSaveNew, QString* error = nullptr) const;
+    [[nodiscard]] int load(Card& card, const QString& id) const;
+    [[nodiscard]] int loadAll(QVector<Card>& cards, QStringList* failedIds = nullptr) const;
+    [[nodiscard]] bool remove(Card& card, CardDeleteMode mode = CardDeleteSoft) const;
+    bool exists(const Card& card) const { return cardFileExists(card, m_folder); }
+    int clean() const { return cleanCardFolder(m_folder); }
+
+private:
+    QString m_folder;
+    QByteArray m_key;
+    CardClock m_clock;
+};

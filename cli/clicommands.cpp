@@ -1,8 +1,8 @@
 #include "cli/clicommands.h"
 
-#include "app/datafolder.h"
 #include "cards/card.h"
 #include "cards/cardcsv.h"
+#include "cards/cardimport.h"
 #include "cards/cardstore.h"
 #include "cards/cardsummary.h"
 #include "cards/cardtype.h"
@@ -18,9 +18,13 @@
 #include "codes/qrimage.h"
 #include "crypto/cryptobytes.h"
 #include "crypto/keyhierarchy.h"
+#include "crypto/randombytes.h"
 #include "otp/cardotp.h"
 #include "passwords/pwdstrength.h"
 #include "settings/settings.h"
+#include "vault/folderlock.h"
+#include "vault/keyfiles.h"
+#include "vault/vaultlocation.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,8 +33,6 @@
 #include <QJsonObject>
 #include <QPair>
 #include <QTextStream>
-
-#include <openssl/rand.h>
 
 #include <algorithm>
 #include <initializer_list>
@@ -235,10 +237,7 @@ int openCard(CliContext& ctx, const QString& command, CliVault& vault, const QSt
 // Saves a card under the vault's storage key; saveCard's result.
 [[nodiscard]] int saveInVault(CliVault& vault, Card& card, bool update, QString* error = nullptr)
 {
-    QByteArray key = vault.storageKey();
-    const int saved = saveCard(card, vault.folder(), key, update, false, false, false, error);
-    wipeBytes(key);
-    return saved;
+    return vault.store().save(card, update ? CardSaveUpdate : CardSaveNew, error);
 }
 
 // The end of add and edit: saves the card, then prints its id (its header in JSON). A CliExit code.
@@ -562,8 +561,8 @@ int CliCommands::init(CliContext& ctx, const QStringList& args)
         return rc;
     warnIfWeak(ctx, password);
 
-    QByteArray entropy(kEntropyBytes, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(entropy.data()), entropy.size()) != 1) {
+    QByteArray entropy = randomBytes(kEntropyBytes);
+    if (entropy.size() != kEntropyBytes) {
         wipeText(password);
         wipeBytes(entropy);
         return fail(ctx, tr("Internal error generating crypto objects"), CliExitFileError);
@@ -585,6 +584,15 @@ int CliCommands::init(CliContext& ctx, const QStringList& args)
     if (!QDir().mkpath(folder)) {
         objects.wipe();
         return fail(ctx, tr("Error: could not create data folder"), CliExitFileError);
+    }
+    FolderLock lock(folder);
+    if (lock.acquire() == FolderLock::Busy) {
+        objects.wipe();
+        return fail(ctx, tr("Error: the vault is in use by %1").arg(lock.holder()), CliExitFileError);
+    }
+    if (vault.anyKeyFilePresent()) {
+        objects.wipe();
+        return fail(ctx, tr("A vault already exists in %1").arg(folder), CliExitFileError);
     }
     QString writeError;
     if (writeKeyFiles(folder, objects.dbkContent, objects.vkContent, objects.rs1Content, &writeError) != 0) {
@@ -808,10 +816,8 @@ int CliCommands::remove(CliContext& ctx, const QStringList& args)
     if (rc != CliExitOk)
         return rc;
     Card card = vault.cards().at(pos);
-    QByteArray key = vault.storageKey();
     // Soft delete, so a card that takes part in sync leaves its tombstone.
-    const bool deleted = deleteCard(card, vault.folder(), key, false);
-    wipeBytes(key);
+    const bool deleted = vault.store().remove(card, CardDeleteSoft);
     if (!deleted)
         return fail(ctx, tr("Unable to delete card ") + card.id(), CliExitFileError);
     if (ctx.json)
@@ -877,17 +883,18 @@ int CliCommands::importCards(CliContext& ctx, const QStringList& args)
     int rc = parseOptions(ctx, command, args, optionSpec(1, 1, {"overwrite", "ask-key"}, {"duplicates"}), &parsed);
     if (rc != CliExitOk)
         return rc;
-    QString mode =
+    const QString modeText =
         parsed.has(QStringLiteral("duplicates")) ? parsed.value(QStringLiteral("duplicates")) : QStringLiteral("skip");
-    if (mode == QLatin1String("keep"))
-        mode = QStringLiteral("rename");
-    if (parsed.flag(QStringLiteral("overwrite"))) {
-        if (parsed.has(QStringLiteral("duplicates")) && mode != QLatin1String("overwrite"))
-            return usageError(ctx, command, tr("--overwrite contradicts --duplicates %1").arg(mode));
-        mode = QStringLiteral("overwrite");
-    }
-    if (mode != QLatin1String("skip") && mode != QLatin1String("rename") && mode != QLatin1String("overwrite"))
+    CardImportRule::Mode mode = CardImportRule::Skip;
+    if (!CardImportRule::parseMode(modeText, &mode))
         return usageError(ctx, command, tr("--duplicates takes skip, rename (or keep) or overwrite"));
+    if (parsed.flag(QStringLiteral("overwrite"))) {
+        if (parsed.has(QStringLiteral("duplicates")) && mode != CardImportRule::Overwrite)
+            return usageError(ctx, command,
+                              tr("--overwrite contradicts --duplicates %1")
+                                  .arg(mode == CardImportRule::Rename ? QStringLiteral("rename") : modeText));
+        mode = CardImportRule::Overwrite;
+    }
 
     const QString fileName = parsed.positional().at(0);
     bool encrypted = false;
@@ -905,58 +912,34 @@ int CliCommands::importCards(CliContext& ctx, const QStringList& args)
             return rc;
     }
 
-    QJsonArray skipped, renamed, overwritten;
     QVector<Card>& cards = vault.cards();
+    CardImportRule rule(mode, vault.store(), cards);
     QByteArray key = vault.storageKey();
-    const QString folder = vault.folder();
-    int overwriteFailures = 0;
-    const CsvDuplicateResolver resolver = [&](const Card& incoming, QString& newDescription) {
-        QJsonObject entry{{QStringLiteral("description"), incoming.description()},
-                          {QStringLiteral("type"), incoming.categoryId()},
-                          {QStringLiteral("typeCode"), typeCode(incoming.categoryId())}};
-        if (mode == QLatin1String("rename")) {
-            for (int n = 2;; ++n) {
-                const QString suffix = QStringLiteral(" (%1)").arg(n);
-                const QString candidate =
-                    incoming.description().left(Card::kMaxDescriptionLength - suffix.size()) + suffix;
-                bool taken = false;
-                for (const Card& c : cards)
-                    taken = taken || (c.categoryId() == incoming.categoryId() && c.description() == candidate);
-                if (!taken) {
-                    newDescription = candidate;
-                    entry.insert(QStringLiteral("renamedTo"), candidate);
-                    renamed.append(entry);
-                    return true;
-                }
-            }
-        }
-        if (mode == QLatin1String("overwrite")) {
-            for (Card& stored : cards) {
-                if (stored.categoryId() != incoming.categoryId() || stored.description() != incoming.description())
-                    continue;
-                Card updated = stored;
-                updated.setIconName(incoming.iconName());
-                updated.setTags(incoming.tags());
-                updated.removeAllFields();
-                for (const CardField& f : incoming.fields())
-                    updated.appendField(f);
-                if (saveCard(updated, folder, key, true, false, false, false) != 0) {
-                    ++overwriteFailures;
-                    break;
-                }
-                stored = updated;
-                entry.insert(QStringLiteral("id"), stored.id());
-                overwritten.append(entry);
-                return false;
-            }
-        }
-        skipped.append(entry);
-        return false;
-    };
     int imported = 0;
-    const int result = importCsv(fileName, folder, keyText, cards, encrypted, key, imported, resolver);
+    const int result = importCsv(fileName, vault.folder(), keyText, cards, encrypted, key, imported, rule.resolver());
     wipeBytes(key);
     wipeText(keyText);
+
+    QJsonArray skipped, renamed, overwritten;
+    for (const CardImportRule::Outcome& o : rule.outcomes()) {
+        QJsonObject entry{{QStringLiteral("description"), o.description},
+                          {QStringLiteral("type"), o.typeId},
+                          {QStringLiteral("typeCode"), typeCode(o.typeId)}};
+        switch (o.kind) {
+        case CardImportRule::Outcome::Renamed:
+            entry.insert(QStringLiteral("renamedTo"), o.renamedTo);
+            renamed.append(entry);
+            break;
+        case CardImportRule::Outcome::Overwritten:
+            entry.insert(QStringLiteral("id"), o.id);
+            overwritten.append(entry);
+            break;
+        case CardImportRule::Outcome::Skipped:
+        case CardImportRule::Outcome::Failed:
+            skipped.append(entry);
+            break;
+        }
+    }
 
     switch (result) {
     case CsvImportOk:
@@ -1018,7 +1001,7 @@ int CliCommands::importCards(CliContext& ctx, const QStringList& args)
         }
         ctx.out.flush();
     }
-    if (overwriteFailures > 0)
+    if (rule.failures() > 0)
         return fail(ctx, tr("Internal error: could not save card"), CliExitFileError);
     return CliExitOk;
 }

@@ -1,23 +1,18 @@
 #include "cli/clivault.h"
 
-#include "app/datafolder.h"
-#include "app/preflight.h"
 #include "cards/cardstore.h"
 #include "cli/cliexit.h"
 #include "cli/cliio.h"
 #include "crypto/cryptobytes.h"
 #include "crypto/keyhierarchy.h"
+#include "vault/keyfiles.h"
+#include "vault/unlockpolicy.h"
+#include "vault/vaultlocation.h"
 
 #include <QFileInfo>
 #include <QTextStream>
 
-namespace {
-
-const char* const kKeyFiles[] = {kDbkFileName, kVkFileName, kRsFileName};
-
-} // namespace
-
-CliVault::CliVault() : m_folder(dataFolderPath()) {}
+CliVault::CliVault() : m_folder(dataFolderPath()), m_policy(m_folder) {}
 
 CliVault::~CliVault()
 {
@@ -27,32 +22,20 @@ CliVault::~CliVault()
 
 bool CliVault::keyFilesPresent() const
 {
-    for (const char* name : kKeyFiles) {
-        if (!QFileInfo::exists(m_folder + QLatin1String(name)))
-            return false;
-    }
-    return true;
+    return KeyFiles(m_folder).allPresent();
 }
 
 bool CliVault::anyKeyFilePresent() const
 {
-    for (const char* name : kKeyFiles) {
-        if (QFileInfo::exists(m_folder + QLatin1String(name)))
-            return true;
-    }
-    return false;
+    return KeyFiles(m_folder).anyPresent();
 }
 
 int CliVault::unlock(SecretSource& secrets, QTextStream& err, const QString& prompt, QString* keepPassword)
 {
     if (!keyFilesPresent()) {
         err << tr("No vault in %1: run kivo-cli init first").arg(m_folder) << Qt::endl;
-        return CliExitFileError;
+        return CliExitNotFound;
     }
-    setMaxFailedAttempts(readMaxFailedAttempts());
-    int failedAttempts = readFailedAttempts();
-    const bool wipeEnabled = maxFailedAttempts() > 0;
-
     QString password;
     if (!secrets.read(prompt, &password)) {
         // Like cancelling the login dialog: nothing typed, nothing counted.
@@ -60,51 +43,47 @@ int CliVault::unlock(SecretSource& secrets, QTextStream& err, const QString& pro
         return CliExitUsage;
     }
 
-    QByteArray masterKey;
-    bool unlocked = false;
-    if (!password.isEmpty()) {
-        const QByteArray rs1 = readKeyFile(m_folder, kRsFileName);
-        const QByteArray vk = readKeyFile(m_folder, kVkFileName);
-        unlocked = !rs1.isEmpty() && !vk.isEmpty() && unlockMasterKey(password, rs1, vk, &masterKey) == 0;
-    }
-
-    if (unlocked) {
-        if (keepPassword)
-            keepPassword->swap(password);
-        wipeText(password);
-        if (!writePreflight(0))
-            err << tr("Warning: unable to write the pre-flight file") << Qt::endl;
-        wipeBytes(m_masterKey);
-        m_masterKey.swap(masterKey);
-        wipeBytes(m_dbk);
-        m_dbk = readKeyFile(m_folder, kDbkFileName);
-        QByteArray key = storageKey();
-        const bool haveKey = !key.isEmpty();
-        wipeBytes(key);
-        if (!haveKey) {
-            err << tr("Internal error with storage key") << Qt::endl;
-            return CliExitFileError;
-        }
-        return CliExitOk;
-    }
-
+    // The rest of the run writes under the folder lock the unlock took.
+    m_policy.setKeepLock(true);
+    UnlockPolicy::Result result = m_policy.unlock(password);
+    if (result.status == UnlockPolicy::Unlocked && keepPassword)
+        keepPassword->swap(password);
     wipeText(password);
-    wipeBytes(masterKey);
-    ++failedAttempts;
-    if (!writePreflight(failedAttempts))
-        err << tr("Warning: unable to write the pre-flight file") << Qt::endl;
-    const int maxFailed = maxFailedAttempts();
-    if (wipeEnabled && maxFailed > 0 && failedAttempts >= maxFailed) {
-        wipeUserData();
-        if (!writePreflight(0))
-            err << tr("Warning: unable to write the pre-flight file") << Qt::endl;
-        err << tr("User data deleted after %1 failed attempts").arg(failedAttempts) << Qt::endl;
+
+    switch (result.status) {
+    case UnlockPolicy::Unlocked:
+        break;
+    case UnlockPolicy::Wrong:
+        err << tr("Error: wrong password") << Qt::endl;
+        if (result.attemptsLeft >= 0)
+            err << tr("Only %1 attempts left before wiping all data!").arg(result.attemptsLeft) << Qt::endl;
         return CliExitWrongPassword;
+    case UnlockPolicy::Wiped:
+        err << tr("User data deleted after %1 failed attempts").arg(result.failedAttempts) << Qt::endl;
+        return CliExitWrongPassword;
+    case UnlockPolicy::NoVault:
+        err << tr("No vault in %1: run kivo-cli init first").arg(m_folder) << Qt::endl;
+        return CliExitNotFound;
+    case UnlockPolicy::Damaged:
+    case UnlockPolicy::Unrecorded:
+    case UnlockPolicy::Busy:
+        err << tr("Error: %1").arg(UnlockPolicy::statusMessage(result)) << Qt::endl;
+        return CliExitFileError;
     }
-    err << tr("Error: wrong password") << Qt::endl;
-    if (wipeEnabled && maxFailed > 0)
-        err << tr("Only %1 attempts left before wiping all data!").arg(maxFailed - failedAttempts) << Qt::endl;
-    return CliExitWrongPassword;
+
+    wipeBytes(m_masterKey);
+    m_masterKey.swap(result.masterKey);
+    wipeBytes(m_dbk);
+    m_dbk = readKeyFile(m_folder, kDbkFileName);
+    QByteArray key = storageKey();
+    const bool haveKey = !key.isEmpty();
+    if (!haveKey) {
+        err << tr("Internal error with storage key") << Qt::endl;
+        return CliExitFileError;
+    }
+    m_store = std::make_unique<CardStore>(m_folder, key);
+    wipeBytes(key);
+    return CliExitOk;
 }
 
 QByteArray CliVault::storageKey() const
@@ -114,15 +93,13 @@ QByteArray CliVault::storageKey() const
 
 int CliVault::loadCards(QTextStream& err)
 {
-    QByteArray key = storageKey();
-    if (key.isEmpty()) {
+    if (!m_store || !m_store->hasKey()) {
         err << tr("Internal error with storage key") << Qt::endl;
         return CliExitFileError;
     }
     m_cards.clear();
     QStringList failed;
-    const int rc = loadCardsFromStorage(m_folder, key, m_cards, &failed);
-    wipeBytes(key);
+    const int rc = m_store->loadAll(m_cards, &failed);
     if (rc != 0) {
         err << tr("Internal error with storage key") << Qt::endl;
         return CliExitFileError;

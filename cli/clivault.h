@@ -3,12 +3,16 @@
 // its wrong-password count and wipe, the storage key and the stored cards.
 
 #include "cards/card.h"
+#include "cards/cardstore.h"
+#include "vault/unlockpolicy.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+
+#include <memory>
 
 class QTextStream;
 class SecretSource;
@@ -29,9 +33,9 @@ public:
     bool keyFilesPresent() const;
     bool anyKeyFilePresent() const;
 
-    // Reads the master password and checks it as the login does: a wrong one is
-    // counted in the pre-flight file and the data is wiped at the limit; success
-    // resets the count. Returns a CliExit code; messages go to err. When
+    // Reads the master password and checks it with the login's UnlockPolicy; on
+    // success the folder lock stays held for the rest of the run. Returns a CliExit
+    // code (wrong or wiped 2, no vault 3, damaged, unrecorded or busy 4); messages go to err. When
     // keepPassword is given it receives the accepted password.
     [[nodiscard]] int unlock(SecretSource& secrets, QTextStream& err, const QString& prompt,
                              QString* keepPassword = nullptr);
@@ -40,6 +44,9 @@ public:
     QByteArray dbkContent() const { return m_dbk; }
     // Decrypted on demand; the caller wipes it.
     QByteArray storageKey() const;
+
+    // The vault's cards under its storage key; valid after a successful unlock.
+    const CardStore& store() const { return *m_store; }
 
     // Loads every card (tombstones left out). A CliExit code.
     [[nodiscard]] int loadCards(QTextStream& err);
@@ -53,7 +60,9 @@ public:
 
 private:
     QString m_folder;
+    UnlockPolicy m_policy;
     QByteArray m_masterKey;
     QByteArray m_dbk;
     QVector<Card> m_cards;
+    std::unique_ptr<CardStore> m_store;
 };

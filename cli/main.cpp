@@ -1,8 +1,8 @@
 // kivo-cli: the command-line companion; see CliCommands for the commands.
 
-#include "app/datafolder.h"
 #include "cli/clicommands.h"
 #include "cli/cliio.h"
+#include "vault/vaultlocation.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

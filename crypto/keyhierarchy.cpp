@@ -61,11 +61,6 @@ int recoverKeySecret(const QString& password, const QByteArray& rs1Content, QByt
     return keySecret->isEmpty() ? UC_CHECK_FAILED : UC_OK;
 }
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("KeyFiles", text);
-}
-
 } // namespace
 
 void CryptoObjects::wipe()
@@ -201,44 +196,4 @@ QByteArray storageKeyFrom(const QByteArray& dbkContent, const QByteArray& master
         return QByteArray();
     }
     return key;
-}
-
-QByteArray readKeyFile(const QString& folder, const char* name)
-{
-    QFile f(QDir(folder).filePath(QString::fromLatin1(name)));
-    if (!f.open(QIODevice::ReadOnly))
-        return QByteArray();
-    // Key files are tiny; anything large is not ours.
-    if (f.size() > 4096)
-        return QByteArray();
-    return f.readAll();
-}
-
-int writeKeyFiles(const QString& folder, const QByteArray& dbk, const QByteArray& vk, const QByteArray& rs1,
-                  QString* error)
-{
-    if (dbk.isEmpty() || vk.isEmpty() || rs1.isEmpty()) {
-        if (error)
-            *error = tr("Internal error loading cryptographic objects");
-        return 1;
-    }
-    const QDir dir(folder);
-    const struct
-    {
-        const char* name;
-        const QByteArray& data;
-        const char* message;
-    } files[] = {
-        {kDbkFileName, dbk, QT_TRANSLATE_NOOP("KeyFiles", "Internal error writing DBK")},
-        {kVkFileName, vk, QT_TRANSLATE_NOOP("KeyFiles", "Internal error writing VK")},
-        {kRsFileName, rs1, QT_TRANSLATE_NOOP("KeyFiles", "Internal error writing RS'")},
-    };
-    for (const auto& f : files) {
-        if (!writeFileAtomically(dir.filePath(QString::fromLatin1(f.name)), f.data)) {
-            if (error)
-                *error = tr(f.message);
-            return 1;
-        }
-    }
-    return 0;
 }

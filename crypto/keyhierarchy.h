@@ -1,12 +1,8 @@
 #pragma once
-// The master-password key hierarchy and its three key files.
+// The master-password key hierarchy: the key material behind the three key files.
 
 #include <QByteArray>
 #include <QString>
-
-inline const char* const kDbkFileName = "enc_dbrrk.key";
-inline const char* const kVkFileName = "vk.key";
-inline const char* const kRsFileName = "rs1.key";
 
 struct CryptoObjects
 {
@@ -32,11 +28,3 @@ struct CryptoObjects
 
 // The 32-byte storage key, or empty when either input is missing or it does not decrypt.
 QByteArray storageKeyFrom(const QByteArray& dbkContent, const QByteArray& masterKey);
-
-// Reads a key file whole; empty when missing or unreadable.
-QByteArray readKeyFile(const QString& folder, const char* name);
-
-// Writes "enc_dbrrk.key", "vk.key", "rs1.key" in this order, each replaced atomically.
-// 0 on success, else 1 with the user-facing message in *error.
-[[nodiscard]] int writeKeyFiles(const QString& folder, const QByteArray& dbk, const QByteArray& vk,
-                                const QByteArray& rs1, QString* error);

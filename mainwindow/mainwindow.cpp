@@ -1,6 +1,5 @@
 #include "mainwindow/mainwindow.h"
 
-#include "app/datafolder.h"
 #include "cards/cardstore.h"
 #include "cards/cardtype.h"
 #include "codes/codeimport.h"
@@ -15,10 +14,10 @@
 #include "otp/timecheck.h"
 #include "passwords/ui/suggestpassworddialog.h"
 #include "settings/settings.h"
+#include "vault/keyfiles.h"
+#include "vault/vaultlocation.h"
 
-#ifdef KIVO_HAVE_IDLELOCK
 #include "access/idlelock.h"
-#endif
 
 #include <QAction>
 #include <QActionGroup>
@@ -116,10 +115,8 @@ MainWindow::MainWindow(const QByteArray& emptyArray, int passwordScore, const QB
 
 MainWindow::~MainWindow()
 {
-#ifdef KIVO_HAVE_IDLELOCK
     if (m_idleLock)
         qApp->removeEventFilter(m_idleLock);
-#endif
     if (m_settings) {
         const int rc = m_settings->save();
         if (rc != 0)
@@ -154,11 +151,9 @@ void MainWindow::init(QTranslator* translator, const QString& translationPath)
     loadSettings();
     buildUi();
     installPasswordTools();
-#ifdef KIVO_HAVE_IDLELOCK
     m_idleLock = new IdleLock(this);
     connect(m_idleLock, &IdleLock::lockRequested, this, &MainWindow::idleTimerTimeoutSlot);
     m_idleLock->setIdleTimeout(m_settings->autoLockTimeout());
-#endif
     loadCards();
     refreshCategoryTree();
     refreshTagsTree();
@@ -770,7 +765,7 @@ int MainWindow::storeNewCard(Card& card)
         return 1;
     }
     QString error;
-    if (saveCard(card, dataFolderPath(), key, false, false, false, false, &error) != 0) {
+    if (saveCard(card, dataFolderPath(), key, CardSaveNew, &error) != 0) {
         wipeBytes(key);
         message(error.isEmpty() ? tr("Internal error: could not save card") : error);
         return 1;
@@ -790,7 +785,7 @@ int MainWindow::storeUpdatedCard(Card& card)
         return 1;
     }
     QString error;
-    if (saveCard(card, dataFolderPath(), key, true, false, false, false, &error) != 0) {
+    if (saveCard(card, dataFolderPath(), key, CardSaveUpdate, &error) != 0) {
         wipeBytes(key);
         message(error.isEmpty() ? tr("Internal error: could not save card") : error);
         return 1;
@@ -810,7 +805,7 @@ int MainWindow::storeUpdatedCard(Card& card)
 int MainWindow::removeCard(Card& card)
 {
     QByteArray key = storageKey();
-    const bool ok = !key.isEmpty() && deleteCard(card, dataFolderPath(), key, false);
+    const bool ok = !key.isEmpty() && deleteCard(card, dataFolderPath(), key, CardDeleteSoft);
     wipeBytes(key);
     if (!ok) {
         message(tr("Unable to delete card ") + card.id());
@@ -828,7 +823,7 @@ int MainWindow::storeOtpCounter(Card& card)
     if (key.isEmpty())
         return 1;
     // On success the store hands back the card as written (new date and status).
-    int rc = saveCard(card, dataFolderPath(), key, true, false, false, false);
+    int rc = saveCard(card, dataFolderPath(), key, CardSaveUpdate);
     // Even unsaved, the advanced counter stays in memory so that no password repeats
     // in this session and the next save of the card writes it.
     if (!m_index.replace(card, key))

@@ -1,11 +1,11 @@
 #include "settings/settings.h"
 
-#include "app/datafolder.h"
-#include "app/preflight.h"
 #include "clipboard/armor.h"
 #include "crypto/atomicfile.h"
 #include "crypto/cryptobytes.h"
 #include "crypto/machinekey.h"
+#include "vault/preflight.h"
+#include "vault/vaultlocation.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -279,14 +279,12 @@ int Settings::save()
 
     const QString pwderrs = decryptValue(value(kPwdErrs));
     QByteArray key = machineKey();
-    const bool written = writeSettingsPreflightTo(preflightFilePath(), key, pwderrs, value(kLanguage));
+    const bool written = writeSettingsPreflightTo(preflightPath(dataFolderPath()), key, pwderrs, value(kLanguage));
     wipeBytes(key);
     if (!written) {
         m_lastError = tr("Unable to write pre-flight settings");
         return PreflightFailed;
     }
-    // A later wrong password must keep the limit just saved.
-    setMaxFailedAttempts(maxFailedAttemptsFromField(pwderrs));
     return Saved;
 }
 

@@ -137,7 +137,7 @@ int main(int argc, char** argv)
     t.restart();
     for (int i = 0; i < saves; ++i) {
         one.fieldAt(0)->setContent(QString("changed %1").arg(i));
-        if (saveCard(one, folder, key, true, false, false, false) != 0)
+        if (saveCard(one, folder, key, CardSaveUpdate) != 0)
             return 1;
     }
     std::printf("(c) save one changed card: %.2f ms per save, fsync included (target < 5 ms)\n",

@@ -7,6 +7,7 @@
 #include "cards/cardtype.h"
 #include "crypto/cryptobytes.h"
 #include "crypto/keyhierarchy.h"
+#include "vault/keyfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -133,7 +134,7 @@ bool makeVault(const QString& folder, int count)
             if (field->fieldType() != Numeric && field->fieldType() != Date)
                 field->setContent(QStringLiteral("value-%1-%2").arg(i).arg(f).left(field->maxLength()));
         }
-        if (saveCard(card, folder, key, false, false, false, false) != 0)
+        if (saveCard(card, folder, key, CardSaveNew) != 0)
             return false;
     }
     wipeBytes(key);

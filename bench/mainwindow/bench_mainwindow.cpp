@@ -1,7 +1,6 @@
 // Opening the main window on a 10,000-card vault, and typing into the search.
 // Runs in temporary data and config folders; prints its figures.
 
-#include "app/datafolder.h"
 #include "cards/card.h"
 #include "cards/cardstore.h"
 #include "cards/cardxml.h"
@@ -10,6 +9,8 @@
 #include "mainwindow/cardform.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/prompter.h"
+#include "vault/keyfiles.h"
+#include "vault/vaultlocation.h"
 
 #include <QApplication>
 #include <QDir>

@@ -2,6 +2,7 @@
 // Key files for a known master password, made once per test run in a temporary folder.
 
 #include "crypto/keyhierarchy.h"
+#include "vault/keyfiles.h"
 
 #include <QTemporaryDir>
 #include <QTest>

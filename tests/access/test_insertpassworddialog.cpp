@@ -4,8 +4,8 @@
 #include "keyfixture.h"
 #include "recordingprompter.h"
 
-#include "app/datafolder.h"
-#include "app/preflight.h"
+#include "vault/preflight.h"
+#include "vault/vaultlocation.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -87,8 +87,7 @@ void TestInsertPasswordDialog::answers()
 
 void TestInsertPasswordDialog::wrongPasswordsNeverCount()
 {
-    setMaxFailedAttempts(3);
-    QVERIFY(writePreflight(2));
+    QVERIFY(writePreflight(m_dir.path(), 3, 2));
     RecordingPrompter prompter;
     InsertPasswordDialog dialog;
     dialog.show();
@@ -100,8 +99,8 @@ void TestInsertPasswordDialog::wrongPasswordsNeverCount()
         QTest::mouseClick(ok, Qt::LeftButton);
     }
     QCOMPARE(prompter.messages.size(), 3);
-    QCOMPARE(readFailedAttempts(), 2);
-    QCOMPARE(readMaxFailedAttempts(), 3);
+    QCOMPARE(readFailedAttempts(m_dir.path()), 2);
+    QCOMPARE(readMaxFailedAttempts(m_dir.path()), 3);
     for (const char* name : {kDbkFileName, kVkFileName, kRsFileName})
         QVERIFY(QFile::exists(m_dir.filePath(QLatin1String(name))));
 }

@@ -5,9 +5,9 @@
 #include "keyfixture.h"
 #include "recordingprompter.h"
 
-#include "app/datafolder.h"
-#include "app/preflight.h"
 #include "crypto/machinekey.h"
+#include "vault/preflight.h"
+#include "vault/vaultlocation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -164,8 +164,6 @@ void TestStartup::init()
     setDataFolderOverride(m_dir->path());
     QVERIFY(writeFixtureKeys(m_dir->path(), &m_objects));
     writeCards();
-    // Each test starts like a fresh process: the limit is read from the file again.
-    setMaxFailedAttempts(readMaxFailedAttempts());
 }
 
 void TestStartup::cleanup()
@@ -201,7 +199,7 @@ void TestStartup::wrongPasswordCountedAcrossRuns()
         FakeFactory factory;
         Startup startup(&factory, &dialogs, &prompter);
         QCOMPARE(startup.run(), kExitNormal);
-        QCOMPARE(readFailedAttempts(), run);
+        QCOMPARE(readFailedAttempts(m_dir->path()), run);
         QCOMPARE(prompter.wrongPasswordTexts.size(), 1);
         QVERIFY(factory.created.isEmpty());
     }
@@ -212,7 +210,7 @@ void TestStartup::wrongPasswordCountedAcrossRuns()
     FakeFactory factory;
     Startup startup(&factory, &dialogs, &prompter);
     QCOMPARE(startup.run(), kExitNormal);
-    QCOMPARE(readFailedAttempts(), 0);
+    QCOMPARE(readFailedAttempts(m_dir->path()), 0);
     QCOMPARE(factory.created.size(), 1);
     QVERIFY(!factory.created.first().firstUse);
     QVERIFY(factory.created.first().firstArray.isEmpty());
@@ -227,8 +225,7 @@ void TestStartup::wrongPasswordCountedAcrossRuns()
 
 void TestStartup::wipeAtLimit()
 {
-    QVERIFY(writePreflightTo(preflightFilePath(), m_machineKey, 3, 2));
-    setMaxFailedAttempts(readMaxFailedAttempts());
+    QVERIFY(writePreflightTo(preflightPath(m_dir->path()), m_machineKey, 3, 2));
     RecordingPrompter prompter;
     ScriptedDialogs dialogs;
     dialogs.passwords << QStringLiteral("wrong-again") << kFixturePassword;
@@ -239,9 +236,10 @@ void TestStartup::wipeAtLimit()
     QCOMPARE(prompter.messages, QStringList{QStringLiteral("User data deleted after 3 failed attempts")});
     QVERIFY(prompter.wrongPasswordTexts.isEmpty());
     QCOMPARE(dialogs.logins, 1);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("kvopset")});
-    QCOMPARE(readFailedAttempts(), 0);
-    QCOMPARE(readMaxFailedAttempts(), 3);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
+             (QStringList{QStringLiteral("kvolock"), QStringLiteral("kvopset")}));
+    QCOMPARE(readFailedAttempts(m_dir->path()), 0);
+    QCOMPARE(readMaxFailedAttempts(m_dir->path()), 3);
 }
 
 void TestStartup::wrongPasswordPrompt_data()
@@ -271,8 +269,7 @@ void TestStartup::wrongPasswordPrompt()
     QFETCH(QString, text);
 
     if (maxFailed >= 0)
-        QVERIFY(writePreflightTo(preflightFilePath(), m_machineKey, maxFailed, stored));
-    setMaxFailedAttempts(readMaxFailedAttempts());
+        QVERIFY(writePreflightTo(preflightPath(m_dir->path()), m_machineKey, maxFailed, stored));
     RecordingPrompter prompter;
     ScriptedDialogs dialogs;
     dialogs.passwords << typed;
@@ -281,14 +278,13 @@ void TestStartup::wrongPasswordPrompt()
     QCOMPARE(startup.run(), kExitNormal);
     QCOMPARE(prompter.wrongPasswordTexts, QStringList{text});
     QCOMPARE(prompter.titles, QStringList{QStringLiteral("Wrong password")});
-    QCOMPARE(readFailedAttempts(), stored + 1);
+    QCOMPARE(readFailedAttempts(m_dir->path()), stored + 1);
     QVERIFY(keyFilesPresent());
 }
 
 void TestStartup::limitZeroNeverWipes()
 {
-    QVERIFY(writePreflightTo(preflightFilePath(), m_machineKey, 0, 0));
-    setMaxFailedAttempts(readMaxFailedAttempts());
+    QVERIFY(writePreflightTo(preflightPath(m_dir->path()), m_machineKey, 0, 0));
     RecordingPrompter prompter;
     ScriptedDialogs dialogs;
     for (int i = 0; i < 12; ++i) {
@@ -304,7 +300,7 @@ void TestStartup::limitZeroNeverWipes()
         QCOMPARE(t, QStringLiteral("Error: wrong password. Try again?"));
     QVERIFY(prompter.messages.isEmpty());
     QVERIFY(keyFilesPresent());
-    QCOMPARE(readFailedAttempts(), 12);
+    QCOMPARE(readFailedAttempts(m_dir->path()), 12);
 }
 
 void TestStartup::missingKeyFileRunsFirstUse_data()
@@ -338,8 +334,7 @@ void TestStartup::missingKeyFileRunsFirstUse()
 
 void TestStartup::resetPath()
 {
-    QVERIFY(writePreflightTo(preflightFilePath(), m_machineKey, 5, 1));
-    setMaxFailedAttempts(readMaxFailedAttempts());
+    QVERIFY(writePreflightTo(preflightPath(m_dir->path()), m_machineKey, 5, 1));
     RecordingPrompter prompter;
     prompter.wrongAnswers << AccessPrompter::ResetPassword;
     prompter.askAnswers << true;
@@ -355,9 +350,10 @@ void TestStartup::resetPath()
     QCOMPARE(prompter.askDefaults, QList<bool>{false});
     QCOMPARE(prompter.messages, QStringList{QStringLiteral("Master password and user data deleted")});
     QCOMPARE(dialogs.firstUses, 1);
-    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files), QStringList{QStringLiteral("kvopset")});
-    QCOMPARE(readFailedAttempts(), 0);
-    QCOMPARE(readMaxFailedAttempts(), 5);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files),
+             (QStringList{QStringLiteral("kvolock"), QStringLiteral("kvopset")}));
+    QCOMPARE(readFailedAttempts(m_dir->path()), 0);
+    QCOMPARE(readMaxFailedAttempts(m_dir->path()), 5);
 }
 
 void TestStartup::resetDeclinedAsksAgain()
@@ -377,8 +373,7 @@ void TestStartup::resetDeclinedAsksAgain()
 
 void TestStartup::lockReturnsToLoginWithFreshCount()
 {
-    QVERIFY(writePreflightTo(preflightFilePath(), m_machineKey, 3, 0));
-    setMaxFailedAttempts(readMaxFailedAttempts());
+    QVERIFY(writePreflightTo(preflightPath(m_dir->path()), m_machineKey, 3, 0));
     RecordingPrompter prompter;
     prompter.wrongAnswers << AccessPrompter::TryAgain << AccessPrompter::TryAgain << AccessPrompter::Quit;
     ScriptedDialogs dialogs;
@@ -395,7 +390,7 @@ void TestStartup::lockReturnsToLoginWithFreshCount()
     QCOMPARE(prompter.wrongPasswordTexts.last(),
              QStringLiteral("Error: wrong password\nOnly 1 attempts left before wiping all data!\nTry again?"));
     QVERIFY(keyFilesPresent());
-    QCOMPARE(readFailedAttempts(), 2);
+    QCOMPARE(readFailedAttempts(m_dir->path()), 2);
 }
 
 void TestStartup::loginExitCodes_data()

@@ -7,9 +7,9 @@
 #include "keyfixture.h"
 #include "recordingprompter.h"
 
-#include "app/datafolder.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/prompter.h"
+#include "vault/vaultlocation.h"
 
 #include <QApplication>
 #include <QFile>

@@ -131,7 +131,7 @@ void TestCardStore::newSaveAndLoad()
 {
     Card c = webCard("Grüße – Bank «1»");
     const QString firstId = c.id();
-    QCOMPARE(saveCard(c, m_folder, kKey, false, false, false, false, nullptr, [] { return at(8, 0, 0); }), 0);
+    QCOMPARE(saveCard(c, m_folder, kKey, CardSaveNew, nullptr, [] { return at(8, 0, 0); }), 0);
     QVERIFY(c.id() != firstId); // a new save takes a fresh id
     QCOMPARE(c.syncStatus(), QChar('N'));
     QCOMPARE(c.lastUpdate(), at(8, 0, 0));
@@ -149,16 +149,16 @@ void TestCardStore::newSaveAndLoad()
 void TestCardStore::unchangedUpdateWritesNothing()
 {
     Card c = webCard("Mail");
-    QCOMPARE(saveCard(c, m_folder, kKey, false, false, false, false, nullptr, [] { return at(8, 0, 0); }), 0);
+    QCOMPARE(saveCard(c, m_folder, kKey, CardSaveNew, nullptr, [] { return at(8, 0, 0); }), 0);
     const QString path = cardFilePath(m_folder, c.id());
     const QByteArray before = fileBytes(path);
     Card again;
     QCOMPARE(loadCardById(again, c.id(), m_folder, kKey), 0);
-    QCOMPARE(saveCard(again, m_folder, kKey, true, false, false, false, nullptr, [] { return at(9, 0, 0); }), 0);
+    QCOMPARE(saveCard(again, m_folder, kKey, CardSaveUpdate, nullptr, [] { return at(9, 0, 0); }), 0);
     QCOMPARE(fileBytes(path), before);
     QCOMPARE(again.lastUpdate(), at(8, 0, 0));
     again.fieldAt(2)->setContent("changed");
-    QCOMPARE(saveCard(again, m_folder, kKey, true, false, false, false, nullptr, [] { return at(9, 0, 0); }), 0);
+    QCOMPARE(saveCard(again, m_folder, kKey, CardSaveUpdate, nullptr, [] { return at(9, 0, 0); }), 0);
     QVERIFY(fileBytes(path) != before);
 }
 
@@ -178,18 +178,19 @@ void TestCardStore::lastUpdateRule()
     QFETCH(QDateTime, second);
     QFETCH(QDateTime, expected);
     Card c = webCard("Quick");
-    QCOMPARE(saveCard(c, m_folder, kKey, false, false, false, false, nullptr, [=] { return first; }), 0);
+    QCOMPARE(saveCard(c, m_folder, kKey, CardSaveNew, nullptr, [=] { return first; }), 0);
     Card r;
     QCOMPARE(loadCardById(r, c.id(), m_folder, kKey), 0);
     r.setTags("changed");
-    QCOMPARE(saveCard(r, m_folder, kKey, true, false, false, false, nullptr, [=] { return second; }), 0);
+    QCOMPARE(saveCard(r, m_folder, kKey, CardSaveUpdate, nullptr, [=] { return second; }), 0);
     QCOMPARE(r.lastUpdate(), expected);
     Card back;
     QCOMPARE(loadCardById(back, c.id(), m_folder, kKey), 0);
     QCOMPARE(back.lastUpdate(), expected);
     // keepDate leaves it alone.
     back.setTags("again");
-    QCOMPARE(saveCard(back, m_folder, kKey, true, true, false, false, nullptr, [] { return at(23, 0, 0); }), 0);
+    QCOMPARE(saveCard(back, m_folder, kKey, CardSaveUpdate | CardSaveKeepDate, nullptr, [] { return at(23, 0, 0); }),
+             0);
     QCOMPARE(back.lastUpdate(), expected);
 }
 
@@ -199,11 +200,11 @@ void TestCardStore::lastUpdateRuleInAnEasternZone()
     qputenv("TZ", "JST-9");
     tzset();
     Card c = webCard("Tokyo");
-    QCOMPARE(saveCard(c, m_folder, kKey, false, false, false, false, nullptr, [] { return at(8, 0, 0); }), 0);
+    QCOMPARE(saveCard(c, m_folder, kKey, CardSaveNew, nullptr, [] { return at(8, 0, 0); }), 0);
     Card r;
     QCOMPARE(loadCardById(r, c.id(), m_folder, kKey), 0);
     r.setTags("changed");
-    const int rc = saveCard(r, m_folder, kKey, true, false, false, false, nullptr, [] { return at(8, 0, 0, 300); });
+    const int rc = saveCard(r, m_folder, kKey, CardSaveUpdate, nullptr, [] { return at(8, 0, 0, 300); });
     if (oldTz.isNull())
         qunsetenv("TZ");
     else
@@ -234,10 +235,15 @@ void TestCardStore::statusRules()
     QFETCH(QChar, before);
     QFETCH(QChar, after);
     Card c = webCard("Status");
-    QCOMPARE(saveCard(c, m_folder, kKey, false, false, false, false), 0);
+    QCOMPARE(saveCard(c, m_folder, kKey, CardSaveNew), 0);
     c.setSyncStatusRaw(before);
     c.setTags("x");
-    QCOMPARE(saveCard(c, m_folder, kKey, isUpdate, false, keepStatus, true), 0);
+    CardSaveOptions options = CardSaveKeepId;
+    if (isUpdate)
+        options |= CardSaveUpdate;
+    if (keepStatus)
+        options |= CardSaveKeepStatus;
+    QCOMPARE(saveCard(c, m_folder, kKey, options), 0);
     QCOMPARE(c.syncStatus(), after);
     Card r;
     QCOMPARE(loadCardById(r, c.id(), m_folder, kKey), 0);
@@ -249,10 +255,10 @@ void TestCardStore::otpCounterAdvanceIsSaved()
     Card c(5);
     c.setDescription("OTP");
     c.setOtpData("00", 6, 10, "e", "l", "OTP", "u", "20380101", "3132", true);
-    QCOMPARE(saveCard(c, m_folder, kKey, false, false, false, false), 0);
+    QCOMPARE(saveCard(c, m_folder, kKey, CardSaveNew), 0);
     c.incrementOic();
     c.incrementOic();
-    QCOMPARE(saveCard(c, m_folder, kKey, true, false, false, false), 0);
+    QCOMPARE(saveCard(c, m_folder, kKey, CardSaveUpdate), 0);
     Card r;
     QCOMPARE(loadCardById(r, c.id(), m_folder, kKey), 0);
     QCOMPARE(r.oic(), 12);
@@ -327,8 +333,8 @@ void TestCardStore::deleting()
     Card c(type);
     c.setDescription("Doomed");
     c.setOtpData("01", 6, 0, "e", "l", "d", "u", "x", "31", bke);
-    QCOMPARE(saveCard(c, m_folder, kKey, false, false, false, false, nullptr, [] { return at(8, 0, 0); }), 0);
-    QVERIFY(deleteCard(c, m_folder, kKey, hard, [] { return at(8, 0, 0); }));
+    QCOMPARE(saveCard(c, m_folder, kKey, CardSaveNew, nullptr, [] { return at(8, 0, 0); }), 0);
+    QVERIFY(deleteCard(c, m_folder, kKey, hard ? CardDeleteHard : CardDeleteSoft, [] { return at(8, 0, 0); }));
     QCOMPARE(cardFileExists(c, m_folder), fileLeft);
     QVector<Card> all;
     QCOMPARE(loadCardsFromStorage(m_folder, kKey, all), 0);
@@ -340,7 +346,7 @@ void TestCardStore::deleting()
         QCOMPARE(r.lastUpdate(), at(8, 0, 1));
     }
     Card never(1); // no file: succeeds without writing
-    QVERIFY(deleteCard(never, m_folder, kKey, false));
+    QVERIFY(deleteCard(never, m_folder, kKey, CardDeleteSoft));
     QVERIFY(!cardFileExists(never, m_folder));
 }
 
@@ -350,7 +356,7 @@ void TestCardStore::folderCleanUp()
     QVERIFY(writeBytes(m_folder + "d_OLD2.CRD", QByteArray(40, 'x')));
     QVERIFY(writeBytes(m_folder + "d_keep.txt", QByteArray(40, 'x')));
     Card c = webCard("Stay");
-    QCOMPARE(saveCard(c, m_folder, kKey, false, false, false, false), 0);
+    QCOMPARE(saveCard(c, m_folder, kKey, CardSaveNew), 0);
     QCOMPARE(cleanCardFolder(m_folder), 2);
     const QStringList left = QDir(m_folder).entryList(QDir::Files);
     QCOMPARE(left.size(), 2);
@@ -363,10 +369,10 @@ void TestCardStore::loadAllSkipsBadAndTombstones()
     Card a = webCard("A");
     Card b = webCard("B");
     Card gone = webCard("Gone");
-    QCOMPARE(saveCard(a, m_folder, kKey, false, false, false, false), 0);
-    QCOMPARE(saveCard(b, m_folder, kKey, false, false, false, false), 0);
-    QCOMPARE(saveCard(gone, m_folder, kKey, false, false, false, false), 0);
-    QVERIFY(deleteCard(gone, m_folder, kKey, false));
+    QCOMPARE(saveCard(a, m_folder, kKey, CardSaveNew), 0);
+    QCOMPARE(saveCard(b, m_folder, kKey, CardSaveNew), 0);
+    QCOMPARE(saveCard(gone, m_folder, kKey, CardSaveNew), 0);
+    QVERIFY(deleteCard(gone, m_folder, kKey, CardDeleteSoft));
     QVERIFY(writeBytes(m_folder + "AAAA.crd", QByteArray(31, 'x')));
     QVERIFY(writeBytes(m_folder + "BBBB.crd", encryptBytes(QByteArray(100, 'q'), kOtherKey)));
     QVERIFY(writeBytes(m_folder + "CCCC.crd", encryptBytes("<card>" + QByteArray("<a>").repeated(60000), kKey)));
@@ -398,16 +404,16 @@ void TestCardStore::unsafeIdRefused()
     Card c = webCard("Evil");
     c.setId("../" + QDir(outside.path()).dirName() + "/X");
     QString error;
-    QCOMPARE(saveCard(c, m_folder, kKey, true, false, false, true, &error), 1);
+    QCOMPARE(saveCard(c, m_folder, kKey, CardSaveUpdate | CardSaveKeepId, &error), 1);
     QVERIFY(error.contains(" Filename: "));
     QVERIFY(QDir(outside.path()).entryList(QDir::Files).isEmpty());
-    QVERIFY(!deleteCard(c, m_folder, kKey, true));
+    QVERIFY(!deleteCard(c, m_folder, kKey, CardDeleteHard));
 }
 
 void TestCardStore::killedSaveLeavesOldOrNew()
 {
     Card c = webCard("Survivor");
-    QCOMPARE(saveCard(c, m_folder, kKey, false, false, false, false), 0);
+    QCOMPARE(saveCard(c, m_folder, kKey, CardSaveNew), 0);
     const QString id = c.id();
     for (int round = 0; round < 15; ++round) {
         const pid_t pid = fork();
@@ -418,7 +424,7 @@ void TestCardStore::killedSaveLeavesOldOrNew()
                 _exit(3);
             for (int i = 0;; ++i) {
                 child.fieldAt(3)->setContent(QString(200 + (i % 3000), QChar('a' + i % 26)));
-                if (saveCard(child, m_folder, kKey, true, false, false, false) != 0)
+                if (saveCard(child, m_folder, kKey, CardSaveUpdate) != 0)
                     _exit(4);
             }
         }

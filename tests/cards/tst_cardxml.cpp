@@ -4,6 +4,7 @@
 #include <QtTest>
 
 #include "cards/card.h"
+#include "cards/cardcsv.h"
 #include "cards/cardxml.h"
 
 namespace {

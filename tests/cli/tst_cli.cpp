@@ -1,9 +1,9 @@
 // End-to-end tests of the kivo-cli executable: every run is a real process with
 // its own --data-dir inside a temporary folder and passwords on standard input.
 
-#include "app/preflight.h"
 #include "clitestbase.h"
 #include "crypto/machinekey.h"
+#include "vault/preflight.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,6 +14,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -74,6 +77,9 @@ private slots:
     void wrongPasswordCountedAcrossRuns_data();
     void wrongPasswordCountedAcrossRuns();
     void wipeAtLimit();
+    void unlockOutcomes_data();
+    void unlockOutcomes();
+    void parallelGuessesWipe();
     void passwdChangesPassword();
 
 private:
@@ -434,7 +440,7 @@ void TestCli::missingVault()
 {
     const QString empty = m_root.filePath(QStringLiteral("nothing-here"));
     const Run r = run(empty, {QStringLiteral("ls")}, kPassword + QLatin1Char('\n'));
-    QCOMPARE(r.code, 4);
+    QCOMPARE(r.code, 3);
     QCOMPARE(r.errLines().size(), 1);
     QVERIFY(!QFile::exists(empty));
 }
@@ -568,13 +574,83 @@ void TestCli::wipeAtLimit()
     const Run r = run(dir, {QStringLiteral("ls")}, QStringLiteral("guess\n"));
     QCOMPARE(r.code, 2);
     QCOMPARE(r.err.trimmed(), QStringLiteral("User data deleted after 3 failed attempts"));
-    QCOMPARE(QDir(dir).entryList(QDir::Files), QStringList{QStringLiteral("kvopset")});
+    QCOMPARE(QDir(dir).entryList(QDir::Files), (QStringList{QStringLiteral("kvolock"), QStringLiteral("kvopset")}));
     QCOMPARE(readFailedAttemptsFrom(preflight, machineKey), 0);
     QCOMPARE(readMaxFailedAttemptsFrom(preflight, machineKey), 3);
     // The vault A in the same test run is untouched.
     QVERIFY(QFile::exists(m_vaultA + QStringLiteral("/vk.key")));
     // The folder takes a new vault.
     QVERIFY(!newVault(QStringLiteral("wipe"), kOtherPassword).isEmpty());
+}
+
+void TestCli::unlockOutcomes_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("damaged vk.key") << "vk.key" << 4 << "Error: the key files of this vault are damaged";
+    QTest::newRow("missing rs1.key") << "-rs1.key" << 3 << "";
+}
+
+void TestCli::unlockOutcomes()
+{
+    QFETCH(QString, damage);
+    QFETCH(int, code);
+    QFETCH(QString, message);
+    const QString dir = newVault(QStringLiteral("outcome-%1").arg(QTest::currentDataTag()), kPassword);
+    QVERIFY(!dir.isEmpty());
+    const QString preflight = dir + QStringLiteral("/kvopset");
+    const QByteArray machineKey = computeMachineKey();
+    QVERIFY(writePreflightTo(preflight, machineKey, 3, 2));
+    if (damage.startsWith(QLatin1Char('-'))) {
+        QVERIFY(QFile::remove(dir + QLatin1Char('/') + damage.mid(1)));
+    } else {
+        QFile f(dir + QLatin1Char('/') + damage);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.resize(f.size() - 1));
+    }
+    // The right password twice: neither counted nor wiped.
+    for (int i = 0; i < 2; ++i) {
+        const Run r = run(dir, {QStringLiteral("ls")}, kPassword + QLatin1Char('\n'));
+        QCOMPARE(r.code, code);
+        QCOMPARE(r.errLines().size(), 1);
+        if (!message.isEmpty())
+            QCOMPARE(r.err.trimmed(), message);
+    }
+    QCOMPARE(readFailedAttemptsFrom(preflight, machineKey), 2);
+    QVERIFY(QFile::exists(dir + QStringLiteral("/kvosettings.xml")));
+}
+
+void TestCli::parallelGuessesWipe()
+{
+    const QString dir = newVault(QStringLiteral("parallel"), kPassword);
+    QVERIFY(!dir.isEmpty());
+    const QString preflight = dir + QStringLiteral("/kvopset");
+    const QByteArray machineKey = computeMachineKey();
+    QVERIFY(writePreflightTo(preflight, machineKey, 3, 0));
+    std::vector<std::unique_ptr<QProcess>> processes;
+    for (int i = 0; i < 6; ++i) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessEnvironment(m_env);
+        p->start(m_binary, {QStringLiteral("--data-dir"), dir, QStringLiteral("ls")});
+        QVERIFY(p->waitForStarted(10000));
+        processes.push_back(std::move(p));
+    }
+    // Six guesses released at once.
+    for (auto& p : processes) {
+        p->write(QStringLiteral("guess %1\n").arg(&p - &processes.front()).toUtf8());
+        p->closeWriteChannel();
+    }
+    QMap<int, int> codes;
+    for (auto& p : processes) {
+        QVERIFY(p->waitForFinished(60000));
+        ++codes[p->exitCode()];
+    }
+    // Counted 1, 2 and 3 at least (wrong, wrong, wiped); the rest find no vault.
+    QVERIFY(codes.value(2) >= 3);
+    QCOMPARE(codes.value(2) + codes.value(3), 6);
+    QVERIFY(!QFile::exists(dir + QStringLiteral("/vk.key")));
+    QCOMPARE(readFailedAttemptsFrom(preflight, machineKey), 0);
 }
 
 void TestCli::passwdChangesPassword()

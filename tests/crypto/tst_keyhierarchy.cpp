@@ -4,6 +4,7 @@
 #include "crypto/cryptobytes.h"
 #include "crypto/keyhierarchy.h"
 #include "crypto/ucrypto.h"
+#include "vault/keyfiles.h"
 
 namespace {
 

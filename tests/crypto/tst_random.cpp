@@ -49,8 +49,8 @@ void TestRandom::decryptorMatchesDecryptBytes()
     EnvelopeDecryptor decryptor(key);
     QVERIFY(decryptor.isValid());
     // One context reused over envelopes of different lengths.
-    for (const QString& text : {QStringLiteral("a"), QStringLiteral("Bank Ünïcode 1234567890abcdef"),
-                                QString(200, QLatin1Char('x'))}) {
+    for (const QString& text :
+         {QStringLiteral("a"), QStringLiteral("Bank Ünïcode 1234567890abcdef"), QString(200, QLatin1Char('x'))}) {
         const QByteArray envelope = encryptBytes(text.toUtf8(), key);
         QCOMPARE(decryptor.decryptText(envelope), text);
         QCOMPARE(QString::fromUtf8(decryptBytes(envelope, key)), text);

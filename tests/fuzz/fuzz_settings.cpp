@@ -9,9 +9,9 @@
 
 #include <memory>
 
-#include "app/datafolder.h"
 #include "crypto/cryptobytes.h"
 #include "settings/settings.h"
+#include "vault/vaultlocation.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 // The main window and card form driven through their widgets, on a vault in a
 // temporary data folder.
 
-#include "app/datafolder.h"
 #include "cards/card.h"
 #include "cards/cardstore.h"
 #include "crypto/keyhierarchy.h"
 #include "mainwindow/cardform.h"
 #include "mainwindow/mainwindow.h"
+#include "vault/keyfiles.h"
+#include "vault/vaultlocation.h"
 #include "windowtestbase.h"
 
 #include <QApplication>
@@ -106,7 +107,7 @@ QString TestMainWindow::storeCard(int type, const QString& description, const QM
         if (contents.contains(f->templateId()))
             f->setContent(contents.value(f->templateId()));
     }
-    if (saveCard(card, dataFolderPath(), m_storageKey, false, false, false, false) != 0)
+    if (saveCard(card, dataFolderPath(), m_storageKey, CardSaveNew) != 0)
         return QString();
     return card.id();
 }

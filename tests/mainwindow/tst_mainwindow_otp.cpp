@@ -2,7 +2,6 @@
 // the SQ button, the OTP row of the card form, challenge responses and the
 // clock checks. The vault lives in a temporary data folder; no time server is asked.
 
-#include "app/datafolder.h"
 #include "cards/card.h"
 #include "cards/cardstore.h"
 #include "cards/cardtype.h"
@@ -15,6 +14,7 @@
 #include "otp/hotp.h"
 #include "otp/timecheck.h"
 #include "tests/codes_ui/recordingprompter.h"
+#include "vault/vaultlocation.h"
 #include "windowtestbase.h"
 
 #include <QApplication>
@@ -165,7 +165,7 @@ QString TestMainWindowOtp::storeOtpCard(const QString& description, const QStrin
     card.setDescription(description);
     card.setOtpData(opr, 6, oic, eid, lid, description, uid, QStringLiteral("20380101"), kRfcSecretHex,
                     opr != QLatin1String("00"));
-    if (saveCard(card, dataFolderPath(), m_storageKey, false, false, false, false) != 0)
+    if (saveCard(card, dataFolderPath(), m_storageKey, CardSaveNew) != 0)
         return QString();
     return card.id();
 }

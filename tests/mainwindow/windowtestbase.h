@@ -3,10 +3,11 @@
 // fixed entropy and written into a fresh temporary data folder for every test, the
 // scripted prompter, and clicks on the window's trees.
 
-#include "app/datafolder.h"
 #include "crypto/keyhierarchy.h"
 #include "mainwindow/mainwindow.h"
 #include "testprompter.h"
+#include "vault/keyfiles.h"
+#include "vault/vaultlocation.h"
 
 #include <QApplication>
 #include <QClipboard>

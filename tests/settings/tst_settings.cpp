@@ -1,8 +1,8 @@
-#include "app/datafolder.h"
-#include "app/preflight.h"
 #include "clipboard/armor.h"
 #include "crypto/cryptobytes.h"
 #include "settings/settings.h"
+#include "vault/preflight.h"
+#include "vault/vaultlocation.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -286,7 +286,6 @@ void TestSettings::missingPwderrsKeepsNoWipe()
     QCOMPARE(s->pwdErrs(), 0);
     // The default went in encrypted, so the pre-flight file says "never wipe", not 6.
     QCOMPARE(readMaxFailedAttemptsFrom(m_preflight, m_machineKey), 0);
-    QCOMPARE(maxFailedAttempts(), 0);
 }
 
 void TestSettings::storedPwderrsReachesPreflight()

@@ -1,6 +1,5 @@
-#include "app/preflight.h"
+#include "vault/preflight.h"
 
-#include "app/datafolder.h"
 #include "crypto/atomicfile.h"
 #include "crypto/cryptobytes.h"
 #include "crypto/machinekey.h"
@@ -13,18 +12,6 @@ namespace {
 
 // The file is tiny; anything far larger is not ours.
 constexpr qint64 kMaxPreflightSize = 4096;
-
-struct MaxState
-{
-    bool known = false;
-    int value = kDefaultMaxFailedAttempts;
-};
-
-MaxState& maxState()
-{
-    static MaxState state;
-    return state;
-}
 
 // The decrypted fields, or an empty list when the file is missing, does not decrypt
 // or holds fewer than 3 characters.
@@ -66,25 +53,12 @@ template <typename F> auto withMachineKey(F f)
 
 } // namespace
 
-QString preflightFilePath()
+QString preflightPath(const QString& folder)
 {
-    return dataFolderPath() + QLatin1String(kPreflightFileName);
-}
-
-int maxFailedAttempts()
-{
-    MaxState& s = maxState();
-    if (!s.known) {
-        s.value = readMaxFailedAttempts();
-        s.known = true;
-    }
-    return s.value;
-}
-
-void setMaxFailedAttempts(int value)
-{
-    maxState().value = value;
-    maxState().known = true;
+    QString path = folder;
+    if (!path.isEmpty() && !path.endsWith(QLatin1Char('/')))
+        path += QLatin1Char('/');
+    return path + QLatin1String(kPreflightFileName);
 }
 
 int maxFailedAttemptsFromField(const QString& field)
@@ -134,34 +108,29 @@ bool writeSettingsPreflightTo(const QString& path, const QByteArray& key, const 
     return writeText(path, key, pwderrs + QLatin1String(",0,") + language);
 }
 
-int readMaxFailedAttempts()
+int readMaxFailedAttempts(const QString& folder)
 {
-    return withMachineKey([](const QByteArray& key) { return readMaxFailedAttemptsFrom(preflightFilePath(), key); });
+    return withMachineKey([&](const QByteArray& key) { return readMaxFailedAttemptsFrom(preflightPath(folder), key); });
 }
 
-int readFailedAttempts()
+int readFailedAttempts(const QString& folder)
 {
-    return withMachineKey([](const QByteArray& key) { return readFailedAttemptsFrom(preflightFilePath(), key); });
+    return withMachineKey([&](const QByteArray& key) { return readFailedAttemptsFrom(preflightPath(folder), key); });
 }
 
-QString readPreflightLanguage()
+QString readPreflightLanguage(const QString& folder)
 {
-    return withMachineKey([](const QByteArray& key) { return readPreflightLanguageFrom(preflightFilePath(), key); });
+    return withMachineKey([&](const QByteArray& key) { return readPreflightLanguageFrom(preflightPath(folder), key); });
 }
 
-bool writePreflight(int failedAttempts)
+bool writePreflight(const QString& folder, int maxFailed, int failedAttempts)
 {
-    const int maxFailed = maxFailedAttempts();
     return withMachineKey(
-        [&](const QByteArray& key) { return writePreflightTo(preflightFilePath(), key, maxFailed, failedAttempts); });
+        [&](const QByteArray& key) { return writePreflightTo(preflightPath(folder), key, maxFailed, failedAttempts); });
 }
 
-bool writeSettingsPreflight(const QString& pwderrs, const QString& language)
+bool writeSettingsPreflight(const QString& folder, const QString& pwderrs, const QString& language)
 {
-    const bool ok = withMachineKey(
-        [&](const QByteArray& key) { return writeSettingsPreflightTo(preflightFilePath(), key, pwderrs, language); });
-    // What start-up will read back from this file on the next run.
-    if (ok)
-        setMaxFailedAttempts(maxFailedAttemptsFromField(pwderrs));
-    return ok;
+    return withMachineKey(
+        [&](const QByteArray& key) { return writeSettingsPreflightTo(preflightPath(folder), key, pwderrs, language); });
 }

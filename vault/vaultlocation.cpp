@@ -1,4 +1,4 @@
-#include "app/datafolder.h"
+#include "vault/vaultlocation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -32,22 +32,17 @@ QString dataFolderPath()
            QLatin1String(kApplicationName) + QLatin1String("/KVOData/");
 }
 
-void setDataFolderOverride(const QString& folder)
+QString normalizedFolder(const QString& folder)
 {
-    QString f = folder;
-    if (!f.isEmpty()) {
-        f = QDir(f).absolutePath();
-        if (!f.endsWith(QLatin1Char('/')))
-            f += QLatin1Char('/');
-    }
-    folderOverride() = f;
+    if (folder.isEmpty())
+        return QString();
+    QString f = QDir(folder).absolutePath();
+    if (!f.endsWith(QLatin1Char('/')))
+        f += QLatin1Char('/');
+    return f;
 }
 
-void wipeUserData()
+void setDataFolderOverride(const QString& folder)
 {
-    QDir dir(dataFolderPath());
-    const QStringList files =
-        dir.entryList(QStringList{QStringLiteral("*.*")}, QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString& name : files)
-        dir.remove(name);
+    folderOverride() = normalizedFolder(folder);
 }

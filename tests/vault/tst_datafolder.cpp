@@ -1,4 +1,5 @@
-#include "app/datafolder.h"
+#include "vault/vaultlocation.h"
+#include "vault/vaultwipe.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -67,7 +68,8 @@ void TestDataFolder::wipeRemovesDottedFilesOnly()
     QVERIFY(inner.open(QIODevice::WriteOnly));
     inner.close();
 
-    wipeUserData();
+    QCOMPARE(vaultWipeList(dir.path()).size(), gone.size());
+    QCOMPARE(wipeVaultFiles(dir.path()), 0);
 
     for (const QString& name : gone)
         QVERIFY2(!QFile::exists(d.filePath(name)), qPrintable(name));

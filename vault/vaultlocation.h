@@ -1,5 +1,6 @@
 #pragma once
-// The one data folder every part of the program addresses.
+// Where the program keeps its vault unless told otherwise. Only the top layer (the
+// window's start-up, kivo-cli) picks the folder; the vault classes take it as given.
 
 #include <QString>
 
@@ -13,10 +14,9 @@ void setApplicationIdentity();
 
 // The writable application-data location + "/KVOData/" (with the trailing slash).
 // It is built from fixed names, so it is the same before and after the application
-// name is set. An override (kivo-cli --data-dir) replaces it for the whole process.
+// name is set. An override (kivo-cli --data-dir, tests) replaces it for the process.
 QString dataFolderPath();
 void setDataFolderOverride(const QString& folder);
 
-// Deletes every file of the data folder whose name holds a dot; subfolders and the
-// pre-flight file "kvopset" stay. Failures of single deletions are ignored.
-void wipeUserData();
+// folder made absolute with one trailing slash; empty stays empty.
+QString normalizedFolder(const QString& folder);

@@ -1,7 +1,6 @@
-#include "app/datafolder.h"
-#include "app/preflight.h"
 #include "crypto/cryptobytes.h"
 #include "crypto/machinekey.h"
+#include "vault/preflight.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,8 +30,7 @@ class TestPreflight : public QObject
 private slots:
     void initTestCase();
     void init();
-    // Runs first: the process-wide maximum is still unset here.
-    void unsetMaximumIsReadFromFile();
+    void folderFormsUseTheMachineKey();
     void readers_data();
     void readers();
     void readersOnMissingFile();
@@ -40,8 +38,7 @@ private slots:
     void writtenFileRoundTrips_data();
     void writtenFileRoundTrips();
     void settingsWriterFormat();
-    void writePreflightKeepsMaximum();
-    void settingsSaveMakesNewMaximumCurrent();
+    void settingsSaveResetsTheCount();
     void otherMachineReadsDefaults();
     void failedWriteLeavesOldFile();
 
@@ -54,9 +51,9 @@ void TestPreflight::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
-    setDataFolderOverride(m_dir.path());
     m_path = m_dir.filePath(QStringLiteral("kvopset"));
-    QCOMPARE(preflightFilePath(), m_path);
+    QCOMPARE(preflightPath(m_dir.path()), m_path);
+    QCOMPARE(preflightPath(m_dir.path() + QLatin1Char('/')), m_path);
 }
 
 void TestPreflight::init()
@@ -64,14 +61,14 @@ void TestPreflight::init()
     QFile::remove(m_path);
 }
 
-void TestPreflight::unsetMaximumIsReadFromFile()
+void TestPreflight::folderFormsUseTheMachineKey()
 {
     const QByteArray key = computeMachineKey();
     QVERIFY(writePreflightTo(m_path, key, 4, 1));
-    QCOMPARE(maxFailedAttempts(), 4);
-    QVERIFY(writePreflight(2));
-    QCOMPARE(readMaxFailedAttempts(), 4);
-    QCOMPARE(readFailedAttempts(), 2);
+    QCOMPARE(readMaxFailedAttempts(m_dir.path()), 4);
+    QVERIFY(writePreflight(m_dir.path(), 4, 2));
+    QCOMPARE(readMaxFailedAttemptsFrom(m_path, key), 4);
+    QCOMPARE(readFailedAttempts(m_dir.path()), 2);
 }
 
 void TestPreflight::readers_data()
@@ -120,8 +117,8 @@ void TestPreflight::readers()
 void TestPreflight::readersOnMissingFile()
 {
     QVERIFY(!QFile::exists(m_path));
-    QCOMPARE(readMaxFailedAttempts(), 6);
-    QCOMPARE(readFailedAttempts(), 0);
+    QCOMPARE(readMaxFailedAttempts(m_dir.path()), 6);
+    QCOMPARE(readFailedAttempts(m_dir.path()), 0);
     QCOMPARE(readMaxFailedAttemptsFrom(m_path, testKey('a')), 6);
     QCOMPARE(readFailedAttemptsFrom(m_path, testKey('a')), 0);
 }
@@ -130,9 +127,9 @@ void TestPreflight::languageFallsBackWithoutThirdField()
 {
     const QString expected =
         QLocale::system().name() == QLatin1String("it_IT") ? QStringLiteral("it_IT") : QStringLiteral("en_EN");
-    QCOMPARE(readPreflightLanguage(), expected);
+    QCOMPARE(readPreflightLanguage(m_dir.path()), expected);
     QVERIFY(writePreflightTo(m_path, computeMachineKey(), 5, 0));
-    QCOMPARE(readPreflightLanguage(), expected);
+    QCOMPARE(readPreflightLanguage(m_dir.path()), expected);
 }
 
 void TestPreflight::writtenFileRoundTrips_data()
@@ -180,34 +177,14 @@ void TestPreflight::settingsWriterFormat()
     QCOMPARE(readPreflightLanguageFrom(m_path, key), QStringLiteral("en"));
 }
 
-void TestPreflight::writePreflightKeepsMaximum()
+void TestPreflight::settingsSaveResetsTheCount()
 {
-    setMaxFailedAttempts(7);
-    QVERIFY(writePreflight(3));
-    QCOMPARE(readMaxFailedAttempts(), 7);
-    QCOMPARE(readFailedAttempts(), 3);
-    QVERIFY(writePreflight(0));
-    QCOMPARE(readMaxFailedAttempts(), 7);
-    QCOMPARE(readFailedAttempts(), 0);
-
-    setMaxFailedAttempts(0);
-    QVERIFY(writePreflight(9));
-    QCOMPARE(readMaxFailedAttempts(), 0);
-    QCOMPARE(readFailedAttempts(), 9);
-}
-
-void TestPreflight::settingsSaveMakesNewMaximumCurrent()
-{
-    setMaxFailedAttempts(7);
-    QVERIFY(writeSettingsPreflight(QStringLiteral("4"), QStringLiteral("en")));
-    QCOMPARE(maxFailedAttempts(), 4);
-    // A wrong password after the save keeps the limit just saved.
-    QVERIFY(writePreflight(1));
-    QCOMPARE(readMaxFailedAttempts(), 4);
-    QCOMPARE(readFailedAttempts(), 1);
-
-    QVERIFY(writeSettingsPreflight(QStringLiteral("2"), QStringLiteral("en")));
-    QCOMPARE(maxFailedAttempts(), 6);
+    QVERIFY(writePreflight(m_dir.path(), 7, 3));
+    QVERIFY(writeSettingsPreflight(m_dir.path(), QStringLiteral("4"), QStringLiteral("en")));
+    QCOMPARE(readMaxFailedAttempts(m_dir.path()), 4);
+    QCOMPARE(readFailedAttempts(m_dir.path()), 0);
+    QVERIFY(writeSettingsPreflight(m_dir.path(), QStringLiteral("2"), QStringLiteral("en")));
+    QCOMPARE(readMaxFailedAttempts(m_dir.path()), 6);
 }
 
 void TestPreflight::otherMachineReadsDefaults()

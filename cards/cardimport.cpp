@@ -1,0 +1,94 @@
+#include "cards/cardimport.h"
+
+#include "cards/cardstore.h"
+
+CardImportRule::CardImportRule(Mode mode, const CardStore& store, QVector<Card>& stored, AskCallback ask)
+    : m_mode(mode), m_store(store), m_stored(stored), m_ask(std::move(ask))
+{
+}
+
+bool CardImportRule::parseMode(const QString& text, Mode* mode)
+{
+    if (text == QLatin1String("skip"))
+        *mode = Skip;
+    else if (text == QLatin1String("rename") || text == QLatin1String("keep"))
+        *mode = Rename;
+    else if (text == QLatin1String("overwrite"))
+        *mode = Overwrite;
+    else
+        return false;
+    return true;
+}
+
+QString CardImportRule::freeDescription(const Card& incoming, const QVector<Card>& stored)
+{
+    for (int n = 2;; ++n) {
+        const QString suffix = QStringLiteral(" (%1)").arg(n);
+        const QString candidate = incoming.description().left(Card::kMaxDescriptionLength - suffix.size()) + suffix;
+        bool taken = false;
+        for (const Card& c : stored)
+            taken = taken || (c.categoryId() == incoming.categoryId() && c.description() == candidate);
+        if (!taken)
+            return candidate;
+    }
+}
+
+CsvDuplicateResolver CardImportRule::resolver()
+{
+    return [this](const Card& incoming, QString& newDescription) { return resolve(incoming, newDescription); };
+}
+
+int CardImportRule::failures() const
+{
+    int n = 0;
+    for (const Outcome& o : m_outcomes)
+        n += o.kind == Outcome::Failed ? 1 : 0;
+    return n;
+}
+
+bool CardImportRule::resolve(const Card& incoming, QString& newDescription)
+{
+    Outcome outcome;
+    outcome.description = incoming.description();
+    outcome.typeId = incoming.categoryId();
+    switch (m_mode) {
+    case Rename:
+        newDescription = freeDescription(incoming, m_stored);
+        outcome.kind = Outcome::Renamed;
+        outcome.renamedTo = newDescription;
+        m_outcomes.append(outcome);
+        return true;
+    case Ask:
+        // The question is asked again while the answer is still a duplicate.
+        if (m_ask && m_ask(incoming, newDescription))
+            return true;
+        break;
+    case Overwrite:
+        for (Card& stored : m_stored) {
+            if (stored.categoryId() != incoming.categoryId() || stored.description() != incoming.description())
+                continue;
+            Card updated = stored;
+            updated.setIconName(incoming.iconName());
+            updated.setTags(incoming.tags());
+            updated.removeAllFields();
+            for (const CardField& f : incoming.fields())
+                updated.appendField(f);
+            if (m_store.save(updated, CardSaveUpdate) != 0) {
+                outcome.kind = Outcome::Failed;
+                m_outcomes.append(outcome);
+                return false;
+            }
+            stored = updated;
+            outcome.kind = Outcome::Overwritten;
+            outcome.id = stored.id();
+            m_outcomes.append(outcome);
+            return false;
+        }
+        break;
+    case Skip:
+        break;
+    }
+    outcome.kind = Outcome::Skipped;
+    m_outcomes.append(outcome);
+    return false;
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The pre-flight file "kvopset": what start-up needs before any key is unlocked.
+// Raw AES envelope under the computer-bound key of "max,failed[,language]".
+
+#include <QByteArray>
+#include <QString>
+
+inline const char* const kPreflightFileName = "kvopset";
+// Start-up values when the file is missing or unreadable.
+inline constexpr int kDefaultMaxFailedAttempts = 6;
+inline constexpr int kDefaultFailedAttempts = 0;
+
+// Field 1's rule: the value when it is a number and 0 or 3..10, else 6.
+int maxFailedAttemptsFromField(const QString& field);
+
+// folder + "kvopset".
+QString preflightPath(const QString& folder);
+
+// With an explicit file and key.
+// Field 1; 6 when missing/unreadable/empty/not a number, or not 0 or 3..10.
+int readMaxFailedAttemptsFrom(const QString& path, const QByteArray& key);
+// Field 2; 0 when missing/unreadable/empty; negative becomes 0.
+int readFailedAttemptsFrom(const QString& path, const QByteArray& key);
+// Field 3, else the system locale when it is "it_IT" or "en_EN", else "en_EN".
+QString readPreflightLanguageFrom(const QString& path, const QByteArray& key);
+// Writes maxFailed + "," + failedAttempts; the old file stays on failure.
+[[nodiscard]] bool writePreflightTo(const QString& path, const QByteArray& key, int maxFailed, int failedAttempts);
+// The settings save: pwderrs + ",0," + language.
+[[nodiscard]] bool writeSettingsPreflightTo(const QString& path, const QByteArray& key, const QString& pwderrs,
+                                            const QString& language);
+
+// The same on the pre-flight file of a vault folder, under computeMachineKey().
+int readMaxFailedAttempts(const QString& folder);
+int readFailedAttempts(const QString& folder);
+QString readPreflightLanguage(const QString& folder);
+[[nodiscard]] bool writePreflight(const QString& folder, int maxFailed, int failedAttempts);
+[[nodiscard]] bool writeSettingsPreflight(const QString& folder, const QString& pwderrs, const QString& language);
