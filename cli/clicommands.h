@@ -1,6 +1,6 @@
 #pragma once
 // The kivo-cli command table and its commands. A new command is one more row in
-// table() and one more static function.
+// table() and one more static function, defined in the cmd_*.cpp of its family.
 
 #include <QCoreApplication>
 #include <QString>

@@ -4,6 +4,7 @@
 #include "crypto/atomicfile.h"
 #include "crypto/cryptobytes.h"
 #include "crypto/machinekey.h"
+#include "vault/folderlock.h"
 #include "vault/preflight.h"
 #include "vault/vaultlocation.h"
 
@@ -271,6 +272,12 @@ int Settings::save()
     const QByteArray data = doc.toString().toUtf8();
 
     const QString path = settingsFilePath();
+    // The window and kivo-cli never write one vault at once.
+    FolderLock lock(dataFolderPath());
+    if (lock.acquire() == FolderLock::Busy) {
+        m_lastError = tr("the vault is in use by %1").arg(lock.holder());
+        return SettingsFileFailed;
+    }
     QString error;
     if (!writeFileAtomically(path, data, &error)) {
         m_lastError = error + tr(" Filename: ") + path;

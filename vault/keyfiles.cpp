@@ -1,11 +1,16 @@
 #include "vault/keyfiles.h"
 
 #include "crypto/atomicfile.h"
+#include "vault/folderlock.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -29,6 +34,56 @@ QByteArray readKeyFile(const QString& folder, const char* name)
     return f.readAll();
 }
 
+namespace {
+
+KeyFiles::FaultHook& faultHook()
+{
+    static KeyFiles::FaultHook hook;
+    return hook;
+}
+
+KeyFiles::FaultAction fault(KeyFiles::Step step)
+{
+    return faultHook() ? faultHook()(step) : KeyFiles::Proceed;
+}
+
+QString pathOf(const QString& folder, const QString& name)
+{
+    return QDir(folder).filePath(name);
+}
+
+QString stagedName(const char* name)
+{
+    return QString::fromLatin1(name) + QLatin1String(kStagedSuffix);
+}
+
+bool renameOver(const QString& from, const QString& to)
+{
+    return ::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0;
+}
+
+void syncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+void dropStaged(const QString& folder)
+{
+    for (const char* name : kNames)
+        QFile::remove(pathOf(folder, stagedName(name)));
+}
+
+} // namespace
+
+void KeyFiles::setFaultHook(const FaultHook& hook)
+{
+    faultHook() = hook;
+}
+
 int writeKeyFiles(const QString& folder, const QByteArray& dbk, const QByteArray& vk, const QByteArray& rs1,
                   QString* error)
 {
@@ -37,24 +92,81 @@ int writeKeyFiles(const QString& folder, const QByteArray& dbk, const QByteArray
             *error = tr("Internal error loading cryptographic objects");
         return 1;
     }
-    const QDir dir(folder);
+    // The window and kivo-cli never write one vault at once.
+    FolderLock lock(folder);
+    if (lock.acquire() == FolderLock::Busy) {
+        if (error)
+            *error = QCoreApplication::translate("FolderLock", "the vault is in use by %1").arg(lock.holder());
+        return 1;
+    }
+    const KeyFiles files(folder);
+    if (files.recover() == KeyFiles::RecoveryFailed) {
+        if (error)
+            *error = tr("Internal error: an earlier change of the key files cannot be finished");
+        return 1;
+    }
     const struct
     {
         const char* name;
         const QByteArray& data;
         const char* message;
-    } files[] = {
-        {kDbkFileName, dbk, QT_TRANSLATE_NOOP("KeyFiles", "Internal error writing DBK")},
-        {kVkFileName, vk, QT_TRANSLATE_NOOP("KeyFiles", "Internal error writing VK")},
-        {kRsFileName, rs1, QT_TRANSLATE_NOOP("KeyFiles", "Internal error writing RS'")},
+        KeyFiles::Step stage;
+        KeyFiles::Step change;
+    } set[] = {
+        {kDbkFileName, dbk, QT_TRANSLATE_NOOP("KeyFiles", "Internal error writing DBK"), KeyFiles::StageDbk,
+         KeyFiles::SwitchDbk},
+        {kVkFileName, vk, QT_TRANSLATE_NOOP("KeyFiles", "Internal error writing VK"), KeyFiles::StageVk,
+         KeyFiles::SwitchVk},
+        {kRsFileName, rs1, QT_TRANSLATE_NOOP("KeyFiles", "Internal error writing RS'"), KeyFiles::StageRs1,
+         KeyFiles::SwitchRs1},
     };
-    for (const auto& f : files) {
-        if (!writeFileAtomically(dir.filePath(QString::fromLatin1(f.name)), f.data)) {
+
+    // Stage: nothing the vault reads changes yet.
+    for (const auto& f : set) {
+        const KeyFiles::FaultAction action = fault(f.stage);
+        if (action == KeyFiles::Stop)
+            return 1;
+        if (action == KeyFiles::Fail || !writeFileAtomically(pathOf(folder, stagedName(f.name)), f.data)) {
+            dropStaged(folder);
             if (error)
                 *error = tr(f.message);
             return 1;
         }
     }
+    // Record the switch: from here on the new set wins, at once or at the next open.
+    const QString marker = pathOf(folder, QString::fromLatin1(kKeySwitchFileName));
+    KeyFiles::FaultAction action = fault(KeyFiles::WriteMarker);
+    if (action == KeyFiles::Stop)
+        return 1;
+    if (action == KeyFiles::Fail ||
+        !writeFileAtomically(marker, QByteArray(kDbkFileName) + ' ' + kVkFileName + ' ' + kRsFileName + '\n')) {
+        dropStaged(folder);
+        if (error)
+            *error = tr("Internal error writing the key files");
+        return 1;
+    }
+    for (const auto& f : set) {
+        action = fault(f.change);
+        if (action == KeyFiles::Stop)
+            return 1;
+        if (action == KeyFiles::Fail ||
+            !renameOver(pathOf(folder, stagedName(f.name)), pathOf(folder, QString::fromLatin1(f.name)))) {
+            // One more try through the recovery path before giving up for this run.
+            if (action != KeyFiles::Fail && files.recover() == KeyFiles::Finished)
+                return 0;
+            if (error)
+                *error = tr("Internal error switching the key files; the change is finished when the vault is "
+                            "next opened");
+            return 1;
+        }
+    }
+    syncFolder(folder);
+    action = fault(KeyFiles::RemoveMarker);
+    if (action == KeyFiles::Stop)
+        return 0;
+    // A marker left behind only makes the next open remove it.
+    if (action != KeyFiles::Fail)
+        QFile::remove(marker);
     return 0;
 }
 
@@ -104,4 +216,40 @@ KeyFiles::State KeyFiles::check() const
             return Damaged;
     }
     return Complete;
+}
+
+bool KeyFiles::switchPending() const
+{
+    if (QFileInfo::exists(pathOf(m_folder, QString::fromLatin1(kKeySwitchFileName))))
+        return true;
+    for (const char* name : kNames) {
+        if (QFileInfo::exists(pathOf(m_folder, stagedName(name))))
+            return true;
+    }
+    return false;
+}
+
+KeyFiles::Recovery KeyFiles::recover() const
+{
+    const QString marker = pathOf(m_folder, QString::fromLatin1(kKeySwitchFileName));
+    if (!QFileInfo::exists(marker)) {
+        bool dropped = false;
+        for (const char* name : kNames) {
+            const QString staged = pathOf(m_folder, stagedName(name));
+            if (QFileInfo::exists(staged)) {
+                QFile::remove(staged);
+                dropped = true;
+            }
+        }
+        return dropped ? RolledBack : NothingPending;
+    }
+    // The marker is written only after every staged file: each one still there is complete.
+    for (const char* name : kNames) {
+        const QString staged = pathOf(m_folder, stagedName(name));
+        if (QFileInfo::exists(staged) && !renameOver(staged, pathOf(m_folder, QString::fromLatin1(name))))
+            return RecoveryFailed;
+    }
+    syncFolder(m_folder);
+    QFile::remove(marker);
+    return Finished;
 }

@@ -5,6 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 inline const char* const kDbkFileName = "enc_dbrrk.key";
 inline const char* const kVkFileName = "vk.key";
 inline const char* const kRsFileName = "rs1.key";
@@ -12,8 +14,17 @@ inline const char* const kRsFileName = "rs1.key";
 // Reads a key file whole; empty when missing or unreadable.
 QByteArray readKeyFile(const QString& folder, const char* name);
 
-// Writes "enc_dbrrk.key", "vk.key", "rs1.key" in this order, each replaced atomically.
-// 0 on success, else 1 with the user-facing message in *error.
+// Marks a staged set of key files as complete: from the moment it exists the new set wins.
+inline const char* const kKeySwitchFileName = "kvokeys.switch";
+// A staged key file is its name + ".new".
+inline const char* const kStagedSuffix = ".new";
+
+// Replaces the three key files as one set, under the folder lock: each new file is
+// written as NAME.new, the marker "kvokeys.switch" records the switch, each NAME.new is
+// renamed over NAME and the marker removed. KeyFiles::recover() at every open finishes
+// a switch whose marker exists and drops a staging without one, so the vault always
+// opens with either the old or the new password. 0 on success, else 1 with the
+// user-facing message in *error.
 [[nodiscard]] int writeKeyFiles(const QString& folder, const QByteArray& dbk, const QByteArray& vk,
                                 const QByteArray& rs1, QString* error);
 
@@ -26,12 +37,40 @@ public:
         Damaged = 2,  // all present, one fails its size check or cannot be read
     };
 
+    enum Recovery {
+        NothingPending = 0,
+        RolledBack = 1, // a staging without its marker was dropped: the old set stays
+        Finished = 2,   // a recorded switch was completed: the new set is in place
+        RecoveryFailed = 3,
+    };
+
+    // The steps of writeKeyFiles, for tests that break it at each one.
+    enum Step {
+        StageDbk = 1,
+        StageVk,
+        StageRs1,
+        WriteMarker,
+        SwitchDbk,
+        SwitchVk,
+        SwitchRs1,
+        RemoveMarker,
+    };
+    enum FaultAction { Proceed = 0, Fail = 1, Stop = 2 /* as if the process died here */ };
+    using FaultHook = std::function<FaultAction(Step)>;
+    // Tests only; an empty hook removes it.
+    static void setFaultHook(const FaultHook& hook);
+
     explicit KeyFiles(const QString& folder);
 
     QString folder() const { return m_folder; }
     bool allPresent() const;
     bool anyPresent() const;
     State check() const;
+
+    // A switch or staging left by an interrupted writeKeyFiles.
+    bool switchPending() const;
+    // Finishes or rolls back what switchPending() reports; call it under the folder lock.
+    Recovery recover() const;
 
     QByteArray dbk() const { return readKeyFile(m_folder, kDbkFileName); }
     QByteArray vk() const { return readKeyFile(m_folder, kVkFileName); }

@@ -48,15 +48,18 @@ UnlockPolicy::Result UnlockPolicy::unlock(const QString& password)
 {
     Result result;
     const KeyFiles files(m_folder);
-    switch (files.check()) {
-    case KeyFiles::Missing:
-        result.status = NoVault;
-        return result;
-    case KeyFiles::Damaged:
-        result.status = Damaged;
-        return result;
-    case KeyFiles::Complete:
-        break;
+    // Without a change of the key files in between, a missing or damaged set needs no lock.
+    if (!files.switchPending()) {
+        switch (files.check()) {
+        case KeyFiles::Missing:
+            result.status = NoVault;
+            return result;
+        case KeyFiles::Damaged:
+            result.status = Damaged;
+            return result;
+        case KeyFiles::Complete:
+            break;
+        }
     }
 
     // The count is raised under the lock, so parallel guesses are counted one after
@@ -68,6 +71,9 @@ UnlockPolicy::Result UnlockPolicy::unlock(const QString& password)
         result.holder = lock->holder();
         return result;
     }
+    // An interrupted change of the key files is finished or dropped first.
+    if (lock->isHeld())
+        files.recover();
     // A guess that waited for the lock may find the vault wiped by the one before it.
     if (files.check() != KeyFiles::Complete) {
         result.status = files.allPresent() ? Damaged : NoVault;

@@ -66,6 +66,8 @@ private slots:
     void search();
     void usageErrors_data();
     void usageErrors();
+    void globalOptionsAfterCommand_data();
+    void globalOptionsAfterCommand();
     void unknownCardExits3_data();
     void unknownCardExits3();
     void ambiguousDescription();
@@ -344,6 +346,35 @@ void TestCli::usageErrors()
     QCOMPARE(r.errLines().size(), 1);
     QVERIFY(r.out.isEmpty());
     QCOMPARE(QDir(m_vaultA).entryList(QDir::Files), before);
+}
+
+void TestCli::globalOptionsAfterCommand_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("--json after") << QStringList{QStringLiteral("ls"), QStringLiteral("--json")};
+    QTest::newRow("--json between options")
+        << QStringList{QStringLiteral("ls"), QStringLiteral("--json"), QStringLiteral("--type"), QStringLiteral("WEB")};
+    QTest::newRow("--data-dir after") << QStringList{QStringLiteral("ls"), QStringLiteral("--json"),
+                                                     QStringLiteral("--data-dir"), QStringLiteral("VAULT")};
+    QTest::newRow("--data-dir= after") << QStringList{QStringLiteral("--json"), QStringLiteral("ls"),
+                                                      QStringLiteral("--data-dir=VAULT")};
+}
+
+void TestCli::globalOptionsAfterCommand()
+{
+    QFETCH(QStringList, args);
+    args.replaceInStrings(QStringLiteral("VAULT"), m_vaultA);
+    // The leading --data-dir points elsewhere: the last one given wins.
+    const QString elsewhere = m_root.filePath(QStringLiteral("not-a-vault"));
+    const Run r =
+        run(args.join(QLatin1Char(' ')).contains(m_vaultA) ? elsewhere : m_vaultA, args, kPassword + QLatin1Char('\n'));
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QVERIFY(r.json().value(QStringLiteral("cards")).isArray());
+    QVERIFY(!r.json().value(QStringLiteral("cards")).toArray().isEmpty());
+    // After "--" the words are the command's own: --json is then a search text.
+    const Run plain = runA({QStringLiteral("search"), QStringLiteral("--"), QStringLiteral("--json")});
+    QCOMPARE(plain.code, 0);
+    QVERIFY(plain.json().isEmpty());
 }
 
 void TestCli::unknownCardExits3_data()
