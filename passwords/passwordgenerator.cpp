@@ -1,9 +1,8 @@
 #include "passwords/passwordgenerator.h"
 
-#include <QRegularExpression>
+#include "crypto/randombytes.h"
 
-#include <openssl/crypto.h>
-#include <openssl/rand.h>
+#include <QRegularExpression>
 
 namespace {
 
@@ -63,18 +62,11 @@ bool PasswordGenerator::systemRandomBelow(quint32 bound, quint32* value)
 {
     if (bound == 0)
         return false;
-    // Values at or above the largest multiple of bound would favour the low results.
-    const quint64 range = quint64(1) << 32;
-    const quint64 limit = range - range % bound;
-    for (;;) {
-        quint32 r = 0;
-        if (RAND_bytes(reinterpret_cast<unsigned char*>(&r), sizeof r) != 1)
-            return false;
-        if (r < limit) {
-            *value = r % bound;
-            return true;
-        }
-    }
+    bool ok = false;
+    const quint32 r = randomBelow(bound, &ok);
+    if (ok)
+        *value = r;
+    return ok;
 }
 
 PasswordGenerator::PasswordGenerator() : m_symbols(defaultSymbols()), m_random(&PasswordGenerator::systemRandomBelow) {}
