@@ -258,7 +258,7 @@ void TestCardCsv::importResults()
     int imported = -1;
     QCOMPARE(importCsv(path, m_store, key, stored, encrypted, kStorageKey, imported), result);
     QCOMPARE(imported, result == 0 ? 1 : 0);
-    QCOMPARE(QDir(m_store).entryList(QDir::Files).size(), imported);
+    QCOMPARE(QDir(m_store).entryList({QStringLiteral("*.crd")}, QDir::Files).size(), imported);
     if (result == 0)
         QCOMPARE(stored.at(0).fieldAt(0)->content(), QString("hello"));
 
@@ -312,7 +312,7 @@ void TestCardCsv::duplicates()
             found = found || (c.description() == finalName && c.categoryId() == 2);
         QVERIFY(found);
     }
-    QCOMPARE(QDir(m_store).entryList(QDir::Files).size(), imported);
+    QCOMPARE(QDir(m_store).entryList({QStringLiteral("*.crd")}, QDir::Files).size(), imported);
 }
 
 QTEST_GUILESS_MAIN(TestCardCsv)

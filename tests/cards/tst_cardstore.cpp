@@ -358,8 +358,10 @@ void TestCardStore::folderCleanUp()
     Card c = webCard("Stay");
     QCOMPARE(saveCard(c, m_folder, kKey, CardSaveNew), 0);
     QCOMPARE(cleanCardFolder(m_folder), 2);
+    // Besides the folder's lock file.
     const QStringList left = QDir(m_folder).entryList(QDir::Files);
-    QCOMPARE(left.size(), 2);
+    QCOMPARE(left.size(), 3);
+    QVERIFY(left.contains("kvolock"));
     QVERIFY(left.contains("d_keep.txt"));
     QVERIFY(left.contains(c.id() + ".crd"));
 }

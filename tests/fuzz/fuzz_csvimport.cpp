@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
     // Cards that repeat an earlier one of the same file are skipped.
     FUZZ_CHECK(imported == cards.size() && imported <= cardCount);
-    FUZZ_CHECK(QDir(folder).entryList(QDir::Files).size() == imported);
+    FUZZ_CHECK(QDir(folder).entryList({QStringLiteral("*.crd")}, QDir::Files).size() == imported);
     for (const Card& c : cards) {
         Card loaded;
         FUZZ_CHECK(loadCardById(loaded, c.id(), folder, storageKey) == 0);
