@@ -1,6 +1,7 @@
 #include "passwords/passwordgenerator.h"
 
 #include "crypto/randombytes.h"
+#include "crypto/ucrypto.h"
 
 #include <QRegularExpression>
 
@@ -167,20 +168,20 @@ int PasswordGenerator::generate(int length, QString* password) const
         for (int i = 0; i < length; ++i) {
             quint32 r = 0;
             if (!m_random(quint32(chars.size()), &r) || r >= quint32(chars.size())) {
-                OPENSSL_cleanse(drawn.data(), size_t(drawn.size()) * sizeof(uint));
+                uc_cleanse(drawn.data(), size_t(drawn.size()) * sizeof(uint));
                 return RandomFailed;
             }
             drawn[i] = chars.at(int(r));
         }
         QString candidate = QString::fromUcs4(drawn.constData(), drawn.size());
         if (covers(candidate, m_sets, symbolRe)) {
-            OPENSSL_cleanse(drawn.data(), size_t(drawn.size()) * sizeof(uint));
+            uc_cleanse(drawn.data(), size_t(drawn.size()) * sizeof(uint));
             *password = candidate;
             return Ok;
         }
         candidate.fill(QChar(0));
     }
-    OPENSSL_cleanse(drawn.data(), size_t(drawn.size()) * sizeof(uint));
+    uc_cleanse(drawn.data(), size_t(drawn.size()) * sizeof(uint));
     return RandomFailed;
 }
 
