@@ -2,6 +2,8 @@
 
 #include "cards/card.h"
 #include "cards/cardcsv.h"
+#include "cards/cardimport.h"
+#include "cards/cardstore.h"
 #include "clipboard/ui/choosekeydialog.h"
 #include "crypto/cryptobytes.h"
 #include "mainwindow/prompter.h"
@@ -140,7 +142,7 @@ int CsvCommands::importCards(CsvCommandContext& ctx)
     }
 
     // Asked until the description is free; Cancel ("Skip card") leaves the card out.
-    const CsvDuplicateResolver rename = [&ctx](const Card& incoming, QString& newDescription) {
+    const CardImportRule::AskCallback rename = [&ctx](const Card& incoming, QString& newDescription) {
         QInputDialog dialog(ctx.parent);
         dialog.setObjectName(QStringLiteral("renameCardDialog"));
         dialog.setWindowTitle(tr("Card already exists. Rename, or cancel to skip import"));
@@ -153,8 +155,12 @@ int CsvCommands::importCards(CsvCommandContext& ctx)
         newDescription = dialog.textValue().trimmed().isEmpty() ? incoming.description() : dialog.textValue();
         return true;
     };
+    // The duplicate rule kivo-cli import uses too, here with the question.
+    const CardStore store(ctx.dataFolder, ctx.storageKey);
+    CardImportRule rule(CardImportRule::Ask, store, *ctx.cards, rename);
     int imported = 0;
-    const int rc = importCsv(file, ctx.dataFolder, key, *ctx.cards, encrypted, ctx.storageKey, imported, rename);
+    const int rc =
+        importCsv(file, ctx.dataFolder, key, *ctx.cards, encrypted, ctx.storageKey, imported, rule.resolver());
     wipe(key);
     switch (rc) {
     case CsvImportOk:

@@ -3,7 +3,6 @@
 
 #include "mainwindow/mainwindow.h"
 
-#include "app/datafolder.h"
 #include "cards/card.h"
 #include "clipboard/ui/clipboardcommands.h"
 #include "codes/codecheck.h"
@@ -14,6 +13,7 @@
 #include "mainwindow/csvcommands.h"
 #include "passwords/ui/suggestpassworddialog.h"
 #include "settings/settings.h"
+#include "vault/vaultlocation.h"
 
 #include <QDebug>
 #include <QScrollArea>

@@ -1,7 +1,6 @@
 // The window's clipboard messages, CSV export and import, the password generator
 // of the card form and phone authenticator exports, through the real window.
 
-#include "app/datafolder.h"
 #include "cards/card.h"
 #include "cards/cardcsv.h"
 #include "cards/cardfield.h"
@@ -18,6 +17,7 @@
 #include "passwords/ui/suggestpassworddialog.h"
 #include "passwords/ui/toolprompter.h"
 #include "tests/codes_ui/recordingprompter.h"
+#include "vault/vaultlocation.h"
 #include "windowtestbase.h"
 
 #include <QApplication>
@@ -172,7 +172,7 @@ std::unique_ptr<MainWindow> TestMainWindowTools::openWindow()
 QString TestMainWindowTools::store(const Card& card)
 {
     Card c = card;
-    if (saveCard(c, dataFolderPath(), m_storageKey, false, false, false, false) != 0)
+    if (saveCard(c, dataFolderPath(), m_storageKey, CardSaveNew) != 0)
         return QString();
     return c.id();
 }
