@@ -126,7 +126,11 @@ int writeKeyFiles(const QString& folder, const QByteArray& dbk, const QByteArray
         const KeyFiles::FaultAction action = fault(f.stage);
         if (action == KeyFiles::Stop)
             return 1;
-        if (action == KeyFiles::Fail || !writeFileAtomically(pathOf(folder, stagedName(f.name)), f.data)) {
+        // A target that a rename cannot replace (a folder) would break the switch half-way.
+        const QFileInfo target(pathOf(folder, QString::fromLatin1(f.name)));
+        const bool replaceable = !target.exists() || target.isFile();
+        if (action == KeyFiles::Fail || !replaceable ||
+            !writeFileAtomically(pathOf(folder, stagedName(f.name)), f.data)) {
             dropStaged(folder);
             if (error)
                 *error = tr(f.message);

@@ -190,13 +190,16 @@ void TestKeyHierarchy::keyFilesWrittenInOrder()
     QCOMPARE(readKeyFile(dir.path(), kRsFileName), m_objects.rs1Content);
     QVERIFY(readKeyFile(dir.path(), "missing.key").isEmpty());
 
-    // "vk.key" cannot be replaced: a folder stands in its way. DBK is written, RS is not touched.
+    // "vk.key" cannot be replaced: a folder stands in its way. The set changes as one:
+    // nothing is written, nothing staged stays behind.
     QTemporaryDir dir2;
     QVERIFY(QDir(dir2.path()).mkdir("vk.key"));
     QCOMPARE(writeKeyFiles(dir2.path(), "dbk", "vk", "rs", &error), 1);
     QCOMPARE(error, QStringLiteral("Internal error writing VK"));
-    QCOMPARE(readKeyFile(dir2.path(), kDbkFileName), QByteArray("dbk"));
+    QVERIFY(!QFile::exists(dir2.filePath("enc_dbrrk.key")));
     QVERIFY(!QFile::exists(dir2.filePath("rs1.key")));
+    QCOMPARE(QDir(dir2.path()).entryList({QStringLiteral("*.new"), QStringLiteral("kvokeys.*")}, QDir::Files),
+             QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestKeyHierarchy)

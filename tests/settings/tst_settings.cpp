@@ -342,9 +342,9 @@ void TestSettings::savedFileIsWhole()
         QCOMPARE(e.text(), s->value(e.tagName()));
     }
     QCOMPARE(names, kKeys);
-    // No temporary left next to it.
+    // No temporary left next to it; the folder's lock file stays.
     QCOMPARE(QDir(m_data).entryList(QDir::Files | QDir::Hidden),
-             QStringList({QStringLiteral("kvopset"), QStringLiteral("kvosettings.xml")}));
+             QStringList({QStringLiteral("kvolock"), QStringLiteral("kvopset"), QStringLiteral("kvosettings.xml")}));
 }
 
 void TestSettings::loadRoundTrip()
