@@ -7,6 +7,7 @@
 #include "crypto/atomicfile.h"
 #include "crypto/cryptobytes.h"
 #include "crypto/keyhierarchy.h"
+#include "vault/keyfiles.h"
 
 int stageReencryptedCards(const QString& folder, const QByteArray& oldStorageKey, const QByteArray& newStorageKey,
                           QHash<QString, QByteArray>* staged, QString* failedId)

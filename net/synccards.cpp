@@ -45,7 +45,8 @@ bool writeOne(const CardRecord& r, const QString& folder, const QByteArray& key,
     if (updated.isValid())
         card.setLastUpdate(updated);
     const bool isNew = command == QLatin1Char(' ');
-    if (saveCard(card, folder, key, !isNew, true, true, true) != 0)
+    if (saveCard(card, folder, key,
+                 (isNew ? CardSaveNew : CardSaveUpdate) | CardSaveKeepDate | CardSaveKeepStatus | CardSaveKeepId) != 0)
         return false;
     *written = true;
     return true;

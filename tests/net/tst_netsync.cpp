@@ -18,6 +18,7 @@
 #include "net/keychange.h"
 #include "net/netsync.h"
 #include "testpki.h"
+#include "vault/keyfiles.h"
 
 namespace {
 

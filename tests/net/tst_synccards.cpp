@@ -40,7 +40,7 @@ Card TestSyncCards::saved(int typeId, const QString& description, QChar status)
     c.setLastUpdate(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5), Qt::UTC));
     if (c.isOtp())
         c.setOtpData("00", 6, 10, "e", "l", "OTP", "u", "20380101", "3132", false);
-    if (saveCard(c, m_dir->path(), m_key, false, true, true, false) != 0)
+    if (saveCard(c, m_dir->path(), m_key, CardSaveKeepDate | CardSaveKeepStatus) != 0)
         qFatal("card not saved");
     return c;
 }
@@ -90,7 +90,7 @@ void TestSyncCards::writesBackByStatus()
     QTemporaryDir other;
     Card theirs(1);
     theirs.setDescription("From the other device");
-    QCOMPARE(saveCard(theirs, other.path(), m_key, false, false, false, false), 0);
+    QCOMPARE(saveCard(theirs, other.path(), m_key, CardSaveNew), 0);
     QFile theirFile(cardFilePath(other.path(), theirs.id()));
     QVERIFY(theirFile.open(QIODevice::ReadOnly));
     CardRecord received =
