@@ -218,13 +218,3 @@ void wipeBytes(QByteArray& data)
         uc_cleanse(data.data(), data.size());
     data.clear();
 }
-
-QByteArray randomBytes(int count)
-{
-    if (count < 1)
-        return QByteArray();
-    QByteArray out(count, Qt::Uninitialized);
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(out.data()), count) != 1)
-        return QByteArray();
-    return out;
-}

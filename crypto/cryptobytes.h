@@ -1,6 +1,8 @@
 #pragma once
 // Byte-array wrappers over the raw layer: any failure gives an empty result.
 
+#include "crypto/randombytes.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -32,9 +34,6 @@ QString challengeDigest(const QString& text, const QByteArray& key);
 // dbkContent ("enc_dbrrk.key") wraps under masterKey. Empty values stay empty.
 QString protectSyncValue(const QString& value, const QByteArray& dbkContent, const QByteArray& masterKey);
 QString unprotectSyncValue(const QString& stored, const QByteArray& dbkContent, const QByteArray& masterKey);
-
-// count bytes from the CSPRNG; empty on failure or for count < 1.
-QByteArray randomBytes(int count);
 
 // Zeroes the bytes of a (detached) array and empties it.
 void wipeBytes(QByteArray& data);
