@@ -1,8 +1,8 @@
 #include "access/changepassworddialog.h"
 
-#include "access/accessprompter.h"
 #include "access/accessui_p.h"
 #include "crypto/cryptobytes.h"
+#include "ui/prompter.h"
 #include "vault/vaultlocation.h"
 
 #include <QCoreApplication>
@@ -53,7 +53,7 @@ CryptoObjects ChangePasswordDialog::takeCryptoObjects()
 
 void ChangePasswordDialog::tell(const QString& text)
 {
-    AccessPrompter::instance()->message(this, windowTitle(), text);
+    Prompter::instance()->message(this, windowTitle(), text);
 }
 
 void ChangePasswordDialog::clearFields()

@@ -1,11 +1,11 @@
 #include "access/firstusedialog.h"
 
-#include "access/accessprompter.h"
 #include "access/accessui_p.h"
 #include "access/firstusemousemovementdialog.h"
 #include "crypto/cryptobytes.h"
 #include "crypto/randombytes.h"
 #include "passwords/pwdstrength.h"
+#include "ui/prompter.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -129,7 +129,7 @@ void FirstUseDialog::on_buttonBox_accepted()
     if (rc != 0) {
         m_objects.wipe();
         m_generationFailed = true;
-        AccessPrompter::instance()->message(this, windowTitle(), tr("Internal error generating crypto objects"));
+        Prompter::instance()->message(this, windowTitle(), tr("Internal error generating crypto objects"));
         reject();
         return;
     }

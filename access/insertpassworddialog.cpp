@@ -1,9 +1,9 @@
 #include "access/insertpassworddialog.h"
 
-#include "access/accessprompter.h"
 #include "access/accessui_p.h"
 #include "crypto/cryptobytes.h"
 #include "crypto/keyhierarchy.h"
+#include "ui/prompter.h"
 #include "vault/keyfiles.h"
 #include "vault/vaultlocation.h"
 
@@ -41,7 +41,7 @@ InsertPasswordDialog::~InsertPasswordDialog()
 
 void InsertPasswordDialog::tell(const QString& text)
 {
-    AccessPrompter::instance()->message(this, tr("Master Password required"), text);
+    Prompter::instance()->message(this, tr("Master Password required"), text);
 }
 
 void InsertPasswordDialog::on_showPasswordCheckbox_toggled(bool checked)

@@ -1,7 +1,7 @@
 #include "access/logindialog.h"
 
-#include "access/accessprompter.h"
 #include "access/accessui_p.h"
+#include "ui/prompter.h"
 
 #include "settings/settings.h"
 

@@ -1,11 +1,11 @@
 #include "app/startup.h"
 
-#include "access/accessprompter.h"
 #include "access/firstusedialog.h"
 #include "access/logindialog.h"
 #include "crypto/cryptobytes.h"
 #include "crypto/keyhierarchy.h"
 #include "passwords/pwdstrength.h"
+#include "ui/prompter.h"
 #include "vault/keyfiles.h"
 #include "vault/preflight.h"
 #include "vault/unlockpolicy.h"
@@ -63,9 +63,9 @@ QTranslator* processTranslator()
     return translator;
 }
 
-Startup::Startup(MainWindowFactory* factory, StartupDialogs* dialogs, AccessPrompter* prompter)
+Startup::Startup(MainWindowFactory* factory, StartupDialogs* dialogs, Prompter* prompter)
     : m_factory(factory), m_dialogs(dialogs ? dialogs : &m_widgetDialogs),
-      m_prompter(prompter ? prompter : AccessPrompter::instance()), m_folder(dataFolderPath()),
+      m_prompter(prompter ? prompter : Prompter::instance()), m_folder(dataFolderPath()),
       m_translationPath(QStringLiteral("Languages/kvo_") + readPreflightLanguage(m_folder))
 {
     processTranslator();
@@ -179,11 +179,11 @@ int Startup::runLogin()
                       "Startup", "Error: wrong password\nOnly %1 attempts left before wiping all data!\nTry again?")
                       .arg(result.attemptsLeft)
                 : QCoreApplication::translate("Startup", "Error: wrong password. Try again?");
-        const AccessPrompter::WrongPasswordAnswer answer =
+        const Prompter::WrongPasswordAnswer answer =
             m_prompter->askWrongPassword(nullptr, QCoreApplication::translate("Startup", "Wrong password"), text);
-        if (answer == AccessPrompter::Quit)
+        if (answer == Prompter::Quit)
             return kExitNormal;
-        if (answer == AccessPrompter::TryAgain)
+        if (answer == Prompter::TryAgain)
             continue;
 
         const bool reset = m_prompter->ask(

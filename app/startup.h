@@ -8,7 +8,7 @@
 
 #include <functional>
 
-class AccessPrompter;
+class Prompter;
 class QTranslator;
 class QWidget;
 struct CryptoObjects;
@@ -57,7 +57,7 @@ class Startup
 {
 public:
     // dialogs and prompter may be null for the real dialogs and message boxes. None is owned.
-    Startup(MainWindowFactory* factory, StartupDialogs* dialogs = nullptr, AccessPrompter* prompter = nullptr);
+    Startup(MainWindowFactory* factory, StartupDialogs* dialogs = nullptr, Prompter* prompter = nullptr);
 
     // Runs first use or login; returns the process exit code.
     int run();
@@ -79,7 +79,7 @@ private:
     MainWindowFactory* m_factory;
     WidgetStartupDialogs m_widgetDialogs;
     StartupDialogs* m_dialogs;
-    AccessPrompter* m_prompter;
+    Prompter* m_prompter;
     QString m_folder;
     QString m_translationPath;
 };

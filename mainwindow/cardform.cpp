@@ -7,8 +7,8 @@
 #include "mainwindow/fielddialog.h"
 #include "mainwindow/fieldrules.h"
 #include "mainwindow/icondialog.h"
-#include "mainwindow/prompter.h"
 #include "mainwindow/tagsdialog.h"
+#include "ui/prompter.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDateEdit>

@@ -6,7 +6,7 @@
 #include "cards/cardstore.h"
 #include "clipboard/ui/choosekeydialog.h"
 #include "crypto/cryptobytes.h"
-#include "mainwindow/prompter.h"
+#include "ui/prompter.h"
 
 #include <QFileDialog>
 #include <QInputDialog>

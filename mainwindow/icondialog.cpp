@@ -1,6 +1,6 @@
 #include "mainwindow/icondialog.h"
 
-#include "mainwindow/prompter.h"
+#include "ui/prompter.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

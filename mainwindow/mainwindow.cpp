@@ -10,10 +10,10 @@
 #include "crypto/keyhierarchy.h"
 #include "mainwindow/aboutdialog.h"
 #include "mainwindow/fieldrules.h"
-#include "mainwindow/prompter.h"
 #include "otp/timecheck.h"
 #include "passwords/ui/suggestpassworddialog.h"
 #include "settings/settings.h"
+#include "ui/prompter.h"
 #include "vault/keyfiles.h"
 #include "vault/vaultlocation.h"
 

@@ -8,7 +8,7 @@
 #include "crypto/keyhierarchy.h"
 #include "mainwindow/cardform.h"
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/prompter.h"
+#include "ui/prompter.h"
 #include "vault/keyfiles.h"
 #include "vault/vaultlocation.h"
 
@@ -33,6 +33,9 @@ public:
         std::printf("  (message: %s)\n", qPrintable(text));
     }
     bool ask(QWidget*, const QString&, const QString&, bool) override { return false; }
+    WrongPasswordAnswer askWrongPassword(QWidget*, const QString&, const QString&) override { return Quit; }
+    ExistingCardChoice askExistingCard(QWidget*) override { return ExistingCardChoice::Abort; }
+    void showOtpPage(QWidget*, const QString&, const QString&) override {}
 };
 
 const char* const kWords[] = {"alpha",  "harbour", "river",  "summit", "garden", "orbit",  "copper", "meadow",

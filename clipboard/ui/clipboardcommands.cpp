@@ -5,7 +5,7 @@
 #include "clipboard/ui/clipboardcypherdialog.h"
 #include "clipboard/ui/decryptresultdialog.h"
 #include "clipboard/ui/quickcypherdialog.h"
-#include "passwords/ui/toolprompter.h"
+#include "ui/prompter.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -58,7 +58,7 @@ void tip(const ClipboardCommands::Io& io, QWidget* parent, const QString& text)
 
 void fail(QWidget* parent, const QString& text)
 {
-    ToolPrompter::instance()->message(parent, QStringLiteral("KIVO"), text);
+    Prompter::instance()->message(parent, QStringLiteral("KIVO"), text);
 }
 
 void wipe(QString& s)

@@ -3,7 +3,7 @@
 #include "cards/cardfield.h"
 #include "cards/cardtype.h"
 #include "passwords/ui/suggestpassworddialog.h"
-#include "passwords/ui/toolprompter.h"
+#include "ui/prompter.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -311,7 +311,7 @@ bool KeyDialog::checkKey(const QString& noKeyText, bool* internal)
 
 void KeyDialog::message(const QString& text)
 {
-    ToolPrompter::instance()->message(this, windowTitle(), text);
+    Prompter::instance()->message(this, windowTitle(), text);
 }
 
 void KeyDialog::internalError(const QString& text)

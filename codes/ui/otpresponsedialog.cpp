@@ -11,9 +11,9 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-#include "codes/ui/codesprompter.h"
 #include "otp/cardotp.h"
 #include "otp/hotp.h"
+#include "ui/prompter.h"
 
 namespace {
 
@@ -116,7 +116,7 @@ QString OTPResponseDialog::response() const
 
 void OTPResponseDialog::message(const QString& text)
 {
-    CodesPrompter::instance()->message(this, tr("KIVO"), text);
+    Prompter::instance()->message(this, tr("KIVO"), text);
 }
 
 void OTPResponseDialog::on_userInput_textEdited(const QString&)

@@ -9,7 +9,7 @@
 #include <QToolButton>
 #include <QToolTip>
 
-#include "codes/ui/codesprompter.h"
+#include "ui/prompter.h"
 
 OtpRow::OtpRow(QWidget* parent) : QObject(parent), m_parent(parent)
 {
@@ -67,7 +67,7 @@ void OtpRow::addToGrid(QGridLayout* grid, int row)
 
 void OtpRow::message(const QString& text)
 {
-    CodesPrompter::instance()->message(m_parent ? m_parent->window() : nullptr, tr("KIVO"), text);
+    Prompter::instance()->message(m_parent ? m_parent->window() : nullptr, tr("KIVO"), text);
 }
 
 void OtpRow::nextOTPButton_released()

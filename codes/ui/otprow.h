@@ -8,7 +8,7 @@
 //   row->setClipboardWriter(...); row->setTooltip(...);   // optional: the host's own
 //   row->addToGrid(bodyGrid, rowIndex);           // columns 0, 1, 2, aligned to the top
 //   connect(row, &OtpRow::counterAdvanced, ...);  // save the card it carries
-// Messages go through CodesPrompter.
+// Messages go through Prompter.
 
 #include <QMetaType>
 #include <QObject>

@@ -11,8 +11,8 @@
 #include <QVBoxLayout>
 
 #include "codes/qrimage.h"
-#include "codes/ui/codesprompter.h"
 #include "codes/ui/codetextedit_p.h"
+#include "ui/prompter.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ SQCodeDialog::~SQCodeDialog()
 
 void SQCodeDialog::message(const QString& text)
 {
-    CodesPrompter::instance()->message(this, windowTitle(), text);
+    Prompter::instance()->message(this, windowTitle(), text);
 }
 
 void SQCodeDialog::resetKind()

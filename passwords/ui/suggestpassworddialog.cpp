@@ -1,7 +1,7 @@
 #include "passwords/ui/suggestpassworddialog.h"
 
 #include "passwords/pwdstrength.h"
-#include "passwords/ui/toolprompter.h"
+#include "ui/prompter.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -303,5 +303,5 @@ bool SuggestPasswordDialog::eventFilter(QObject* watched, QEvent* event)
 
 void SuggestPasswordDialog::message(const QString& text)
 {
-    ToolPrompter::instance()->message(this, windowTitle(), text);
+    Prompter::instance()->message(this, windowTitle(), text);
 }

@@ -2,7 +2,7 @@
 
 #include "access/changepassworddialog.h"
 #include "keyfixture.h"
-#include "recordingprompter.h"
+#include "tests/common/recordingprompter.h"
 
 #include "crypto/cryptobytes.h"
 

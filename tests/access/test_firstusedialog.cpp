@@ -1,7 +1,7 @@
 // First-use dialog: the password-choice rules and the key material it produces.
 
 #include "access/firstusedialog.h"
-#include "recordingprompter.h"
+#include "tests/common/recordingprompter.h"
 
 #include "crypto/keyhierarchy.h"
 

@@ -2,7 +2,7 @@
 
 #include "access/insertpassworddialog.h"
 #include "keyfixture.h"
-#include "recordingprompter.h"
+#include "tests/common/recordingprompter.h"
 
 #include "vault/preflight.h"
 #include "vault/vaultlocation.h"

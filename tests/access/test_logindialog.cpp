@@ -1,8 +1,8 @@
 // Login dialog: show password, the hint box and the quick clipboard buttons.
 
 #include "access/logindialog.h"
-#include "passwords/ui/toolprompter.h"
-#include "recordingprompter.h"
+#include "tests/common/recordingprompter.h"
+#include "ui/prompter.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -79,19 +79,6 @@ void TestLoginDialog::quickButtons_data()
                                                 << "";
 }
 
-namespace {
-
-class RecordingToolPrompter : public ToolPrompter
-{
-public:
-    RecordingToolPrompter() { ToolPrompter::setInstance(this); }
-    ~RecordingToolPrompter() override { ToolPrompter::setInstance(nullptr); }
-    void message(QWidget*, const QString&, const QString& text) override { messages << text; }
-    QStringList messages;
-};
-
-} // namespace
-
 void TestLoginDialog::quickButtons()
 {
     QFETCH(QString, button);
@@ -101,7 +88,6 @@ void TestLoginDialog::quickButtons()
     QFETCH(QString, message);
 
     RecordingPrompter prompter;
-    RecordingToolPrompter toolPrompter;
     LoginDialog login;
     int requests = 0;
     if (listened) {
@@ -124,8 +110,7 @@ void TestLoginDialog::quickButtons()
     QTest::mouseClick(b, Qt::LeftButton);
     QCOMPARE(requests, listened ? 1 : 0);
     QCOMPARE(ran, dialog.isEmpty() ? QStringList() : QStringList{dialog});
-    QCOMPARE(toolPrompter.messages, message.isEmpty() ? QStringList() : QStringList{message});
-    QVERIFY(prompter.messages.isEmpty());
+    QCOMPARE(prompter.messages, message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(writes, 0);
     QVERIFY(login.isVisible());
 }

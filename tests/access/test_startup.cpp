@@ -3,7 +3,7 @@
 
 #include "app/startup.h"
 #include "keyfixture.h"
-#include "recordingprompter.h"
+#include "tests/common/recordingprompter.h"
 
 #include "crypto/machinekey.h"
 #include "vault/preflight.h"
@@ -289,7 +289,7 @@ void TestStartup::limitZeroNeverWipes()
     ScriptedDialogs dialogs;
     for (int i = 0; i < 12; ++i) {
         dialogs.passwords << QStringLiteral("wrong-%1").arg(i);
-        prompter.wrongAnswers << AccessPrompter::TryAgain;
+        prompter.wrongAnswers << Prompter::TryAgain;
     }
     dialogs.passwords << kCancel;
     FakeFactory factory;
@@ -336,8 +336,8 @@ void TestStartup::resetPath()
 {
     QVERIFY(writePreflightTo(preflightPath(m_dir->path()), m_machineKey, 5, 1));
     RecordingPrompter prompter;
-    prompter.wrongAnswers << AccessPrompter::ResetPassword;
-    prompter.askAnswers << true;
+    prompter.wrongAnswers << Prompter::ResetPassword;
+    prompter.answers << true;
     ScriptedDialogs dialogs;
     dialogs.passwords << QStringLiteral("forgotten");
     FakeFactory factory;
@@ -345,7 +345,7 @@ void TestStartup::resetPath()
     QCOMPARE(startup.run(), kExitNormal);
 
     QCOMPARE(
-        prompter.questions,
+        prompter.questionTexts(),
         QStringList{QStringLiteral("By resetting your Master Password, you WILL LOSE ALL YOUR DATA!\nAre you sure?")});
     QCOMPARE(prompter.askDefaults, QList<bool>{false});
     QCOMPARE(prompter.messages, QStringList{QStringLiteral("Master password and user data deleted")});
@@ -359,8 +359,8 @@ void TestStartup::resetPath()
 void TestStartup::resetDeclinedAsksAgain()
 {
     RecordingPrompter prompter;
-    prompter.wrongAnswers << AccessPrompter::ResetPassword;
-    prompter.askAnswers << false;
+    prompter.wrongAnswers << Prompter::ResetPassword;
+    prompter.answers << false;
     ScriptedDialogs dialogs;
     dialogs.passwords << QStringLiteral("forgotten") << kCancel;
     FakeFactory factory;
@@ -375,7 +375,7 @@ void TestStartup::lockReturnsToLoginWithFreshCount()
 {
     QVERIFY(writePreflightTo(preflightPath(m_dir->path()), m_machineKey, 3, 0));
     RecordingPrompter prompter;
-    prompter.wrongAnswers << AccessPrompter::TryAgain << AccessPrompter::TryAgain << AccessPrompter::Quit;
+    prompter.wrongAnswers << Prompter::TryAgain << Prompter::TryAgain << Prompter::Quit;
     ScriptedDialogs dialogs;
     // One failure before the unlock, then two after the lock: the limit of 3 is not reached.
     dialogs.passwords << QStringLiteral("typo") << kFixturePassword << QStringLiteral("typo") << QStringLiteral("typo");

@@ -5,10 +5,10 @@
 #include "access/idlelock.h"
 #include "app/startup.h"
 #include "keyfixture.h"
-#include "recordingprompter.h"
+#include "tests/common/recordingprompter.h"
 
 #include "mainwindow/mainwindow.h"
-#include "mainwindow/prompter.h"
+#include "ui/prompter.h"
 #include "vault/vaultlocation.h"
 
 #include <QApplication>
@@ -19,14 +19,6 @@
 #include <QTimer>
 
 namespace {
-
-class QuietPrompter : public Prompter
-{
-public:
-    void message(QWidget*, const QString&, const QString& text) override { messages << text; }
-    bool ask(QWidget*, const QString&, const QString&, bool) override { return false; }
-    QStringList messages;
-};
 
 class RealFactory : public MainWindowFactory
 {
@@ -98,7 +90,7 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
-    QuietPrompter m_windowPrompter;
+    RecordingPrompter m_windowPrompter;
 };
 
 void TestStartupMainWindow::initTestCase()
@@ -123,7 +115,9 @@ void TestStartupMainWindow::firstUseLockThenLogin()
     CryptoObjects objects;
     QVERIFY(writeFixtureKeys(scratch.path(), &objects));
 
+    // The start-up's questions go to this one, the windows' to m_windowPrompter.
     RecordingPrompter prompter;
+    Prompter::setInstance(&m_windowPrompter);
     ScriptedDialogs dialogs;
     dialogs.firstUseObjects = objects;
     RealFactory factory;

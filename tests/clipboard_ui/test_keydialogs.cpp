@@ -7,7 +7,7 @@
 #include "clipboard/ui/decryptresultdialog.h"
 #include "clipboard/ui/quickcypherdialog.h"
 #include "passwords/ui/suggestpassworddialog.h"
-#include "tests/clipboard_ui/recordingtoolprompter.h"
+#include "tests/common/recordingprompter.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -82,13 +82,13 @@ private slots:
     void commandsRefuse();
 
 private:
-    RecordingToolPrompter* m_prompter = nullptr;
+    RecordingPrompter* m_prompter = nullptr;
     QVector<Card> m_cards;
 };
 
 void TestKeyDialogs::init()
 {
-    m_prompter = new RecordingToolPrompter;
+    m_prompter = new RecordingPrompter;
     m_cards = {cardWithKeys(QStringLiteral("Alice"), {QStringLiteral("alice-key"), QString()}),
                cardWithKeys(QStringLiteral("No keys here"), {})};
 }

@@ -1,5 +1,5 @@
 #include "passwords/ui/suggestpassworddialog.h"
-#include "tests/clipboard_ui/recordingtoolprompter.h"
+#include "tests/common/recordingprompter.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -36,14 +36,14 @@ private:
     }
     QString proposal(QDialog& d) { return child<QLineEdit>(d, "proposalLineEdit")->text(); }
 
-    RecordingToolPrompter* m_prompter = nullptr;
+    RecordingPrompter* m_prompter = nullptr;
     QString m_stored;
     QString m_saved;
 };
 
 void TestSuggestPasswordDialog::init()
 {
-    m_prompter = new RecordingToolPrompter;
+    m_prompter = new RecordingPrompter;
     m_stored.clear();
     m_saved.clear();
     SuggestPasswordDialog::setSymbolStore([this] { return m_stored; }, [this](const QString& s) { m_saved = s; });

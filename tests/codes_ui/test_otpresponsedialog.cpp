@@ -17,7 +17,7 @@
 #include "cards/card.h"
 #include "codes/ui/otpresponsedialog.h"
 #include "otp/challenge.h"
-#include "recordingprompter.h"
+#include "tests/common/recordingprompter.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "codes/ui/otppage.h"
 #include "codes/ui/otprow.h"
 #include "otp/timecheck.h"
-#include "recordingprompter.h"
+#include "tests/common/recordingprompter.h"
 
 namespace {
 
@@ -170,7 +170,7 @@ void TestOtpRow::timeBasedPassword()
     QTest::mouseClick(row.button(), Qt::LeftButton);
     QCOMPARE(row.field()->text(), password);
     QCOMPARE(checks, asked ? 1 : 0);
-    QCOMPARE(prompter.questions,
+    QCOMPARE(prompter.questionTitles(),
              asked ? QStringList{QStringLiteral("Warning! Unable to validate local time")} : QStringList());
     QVERIFY(prompter.messages.isEmpty());
     QCOMPARE(saved.count(), password.isEmpty() ? 0 : 1);

@@ -16,7 +16,7 @@
 
 #include "codes/ui/sqcodedialog.h"
 #include "crypto/cryptobytes.h"
-#include "recordingprompter.h"
+#include "tests/common/recordingprompter.h"
 
 Q_DECLARE_METATYPE(CodeKind)
 

@@ -5,7 +5,6 @@
 #include "cards/card.h"
 #include "cards/cardstore.h"
 #include "cards/cardtype.h"
-#include "codes/ui/codesprompter.h"
 #include "codes/ui/otpresponsedialog.h"
 #include "codes/ui/sqcodedialog.h"
 #include "crypto/keyhierarchy.h"
@@ -13,7 +12,7 @@
 #include "mainwindow/mainwindow.h"
 #include "otp/hotp.h"
 #include "otp/timecheck.h"
-#include "tests/codes_ui/recordingprompter.h"
+#include "ui/prompter.h"
 #include "vault/vaultlocation.h"
 #include "windowtestbase.h"
 
@@ -112,7 +111,6 @@ private:
     // Sorted, unlike the list's own order.
     QStringList listedDescriptions(MainWindow* w);
 
-    RecordingPrompter m_codes;
     // Each modal dialog the window runs takes the next step; none left cancels.
     QList<std::function<int(QDialog*)>> m_script;
     QStringList m_dialogsRun;
@@ -122,13 +120,11 @@ private:
 void TestMainWindowOtp::initTestCase()
 {
     createVault(QString::fromLatin1(kPassword), 53, 7);
-    CodesPrompter::setInstance(&m_codes);
 }
 
 void TestMainWindowOtp::init()
 {
     openDataFolder();
-    m_codes.reset();
     m_script.clear();
     m_dialogsRun.clear();
     m_timeChecks = 0;
@@ -224,11 +220,11 @@ void TestMainWindowOtp::keyUriMakesCard()
 
     QCOMPARE(m_dialogsRun, QStringList{QStringLiteral("SQCodeDialog")});
     QVERIFY2(m_prompter.messages.isEmpty(), qPrintable(m_prompter.messages.join('|')));
-    QVERIFY2(m_codes.messages.isEmpty(), qPrintable(m_codes.messages.join('|')));
+    QVERIFY2(m_prompter.messages.isEmpty(), qPrintable(m_prompter.messages.join('|')));
     // The page shows the password for the URI's counter.
-    QCOMPARE(m_codes.pages.size(), 1);
-    QVERIFY(m_codes.pages.first().contains(QLatin1String(kRfcHotp[4])));
-    QCOMPARE(m_codes.pageTitles.first(), QStringLiteral("ACME"));
+    QCOMPARE(m_prompter.pages.size(), 1);
+    QVERIFY(m_prompter.pages.first().contains(QLatin1String(kRfcHotp[4])));
+    QCOMPARE(m_prompter.pageTitles.first(), QStringLiteral("ACME"));
 
     // Listed, shown in view mode with its OTP row, and stored with the counter moved past the password shown.
     QVERIFY(listedDescriptions(w.get()).contains(QStringLiteral("ACME")));
@@ -251,7 +247,7 @@ void TestMainWindowOtp::keyUriWithoutIssuerWaitsForDescription()
     m_script << acceptCodeDialog;
     pressSqButton(w.get(), hotpUri(QString(), 0));
 
-    QCOMPARE(m_codes.pages.size(), 1);
+    QCOMPARE(m_prompter.pages.size(), 1);
     QCOMPARE(m_prompter.messages, QStringList{QStringLiteral("You must assign a card description before saving")});
     // Nothing stored; the new card stays open with its OTP data for the user to name and save.
     QVERIFY(storedOtpCards().isEmpty());
@@ -300,18 +296,18 @@ void TestMainWindowOtp::keyUriAgain()
     m_script << acceptCodeDialog;
     pressSqButton(w.get(), hotpUri(QStringLiteral("ACME"), 2));
     QCOMPARE(storedOtpCards().size(), 1);
-    m_codes.reset();
+    m_prompter.reset();
     m_prompter.reset();
 
-    m_codes.choice = choice;
+    m_prompter.choice = choice;
     m_script << acceptCodeDialog;
     pressSqButton(w.get(), hotpUri(QStringLiteral("ACME"), 7));
 
-    QCOMPARE(m_codes.questions, QStringList{QStringLiteral("existing card")});
+    QCOMPARE(m_prompter.questionTitles(), QStringList{QStringLiteral("existing card")});
     QVERIFY2(m_prompter.messages.isEmpty(), qPrintable(m_prompter.messages.join('|')));
-    QCOMPARE(m_codes.pages.size(), pages.size());
+    QCOMPARE(m_prompter.pages.size(), pages.size());
     for (int i = 0; i < pages.size(); ++i)
-        QVERIFY2(m_codes.pages.at(i).contains(pages.at(i)), qPrintable(pages.at(i)));
+        QVERIFY2(m_prompter.pages.at(i).contains(pages.at(i)), qPrintable(pages.at(i)));
 
     QVector<Card> stored = storedOtpCards();
     std::sort(stored.begin(), stored.end(),
@@ -342,19 +338,19 @@ void TestMainWindowOtp::authenticationSavesCounter()
     pressSqButton(w.get(), QStringLiteral("SQ:0201;EID:e-1;LID:l-1;EDE:Bank;UID:bob;OTS:77"));
 
     QVERIFY2(m_prompter.messages.isEmpty(), qPrintable(m_prompter.messages.join('|')));
-    QCOMPARE(m_codes.pages.size(), 1);
-    QVERIFY(m_codes.pages.first().contains(QLatin1String(kRfcHotp[5])));
+    QCOMPARE(m_prompter.pages.size(), 1);
+    QVERIFY(m_prompter.pages.first().contains(QLatin1String(kRfcHotp[5])));
     QCOMPARE(loadStored(id).oic(), 6);
     QVERIFY(w->cardForm()->currentCard());
     QCOMPARE(w->cardForm()->currentCard()->id(), id);
     QCOMPARE(w->cardForm()->currentCard()->oic(), 6);
 
     // The same code again moves on to the next password.
-    m_codes.reset();
+    m_prompter.reset();
     m_script << acceptCodeDialog;
     pressSqButton(w.get(), QStringLiteral("SQ:0201;EID:e-1;LID:l-1;EDE:Bank;UID:bob;OTS:77"));
-    QCOMPARE(m_codes.pages.size(), 1);
-    QVERIFY(m_codes.pages.first().contains(QLatin1String(kRfcHotp[6])));
+    QCOMPARE(m_prompter.pages.size(), 1);
+    QVERIFY(m_prompter.pages.first().contains(QLatin1String(kRfcHotp[6])));
     QCOMPARE(loadStored(id).oic(), 7);
 }
 
@@ -375,7 +371,7 @@ void TestMainWindowOtp::nextOtpSavesCounter()
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(field->text(), QString::fromLatin1(kRfcHotp[4]));
     QCOMPARE(loadStored(id).oic(), 5);
-    QVERIFY2(m_codes.messages.isEmpty(), qPrintable(m_codes.messages.join('|')));
+    QVERIFY2(m_prompter.messages.isEmpty(), qPrintable(m_prompter.messages.join('|')));
     QVERIFY2(m_prompter.messages.isEmpty(), qPrintable(m_prompter.messages.join('|')));
 
     // Copy goes through the window's clipboard.
@@ -425,15 +421,15 @@ void TestMainWindowOtp::timeBasedCardWithOldCheck()
     PlatformTimeDriftStore().storeTimeDrift(
         0, QDateTime::currentDateTimeUtc().addDays(-8).toString(QStringLiteral("yyyyMMddHHmmss")));
     showCard(w.get(), QStringLiteral("Time card"));
-    m_codes.answer = generateAnyway;
+    m_prompter.answer = generateAnyway;
     auto* button = w->findChild<QPushButton*>(QStringLiteral("OTPButton"));
     auto* field = w->findChild<QLineEdit*>(QStringLiteral("OTPField"));
     QVERIFY(button && field);
     QTest::mouseClick(button, Qt::LeftButton);
 
     QCOMPARE(m_timeChecks, 1);
-    QCOMPARE(m_codes.questions, QStringList{unvalidatedTimeTitle()});
-    QVERIFY2(m_codes.messages.isEmpty(), qPrintable(m_codes.messages.join('|')));
+    QCOMPARE(m_prompter.questionTitles(), QStringList{unvalidatedTimeTitle()});
+    QVERIFY2(m_prompter.messages.isEmpty(), qPrintable(m_prompter.messages.join('|')));
     QVERIFY2(m_prompter.messages.isEmpty(), qPrintable(m_prompter.messages.join('|')));
     if (generateAnyway)
         QVERIFY(QRegularExpression(QStringLiteral("^[0-9]{6}$")).match(field->text()).hasMatch());
@@ -477,7 +473,7 @@ void TestMainWindowOtp::challengeOpensResponse()
 
     QCOMPARE(m_dialogsRun, (QStringList{QStringLiteral("SQCodeDialog"), QStringLiteral("OTPResponseDialog")}));
     QVERIFY2(m_prompter.messages.isEmpty(), qPrintable(m_prompter.messages.join('|')));
-    QVERIFY2(m_codes.messages.isEmpty(), qPrintable(m_codes.messages.join('|')));
+    QVERIFY2(m_prompter.messages.isEmpty(), qPrintable(m_prompter.messages.join('|')));
     QCOMPARE(title, QStringLiteral("Authorization request from: Bank for user \"bob\""));
     // The enrolled card's secret over the request with the typed value.
     const QString responseString =
@@ -540,8 +536,8 @@ void TestMainWindowOtp::startupTimeCheck()
 
     QCOMPARE(calls, checks);
     QVERIFY(m_prompter.messages.isEmpty());
-    QVERIFY(m_codes.messages.isEmpty());
-    QVERIFY(m_codes.questions.isEmpty());
+    QVERIFY(m_prompter.messages.isEmpty());
+    QVERIFY(m_prompter.questions.isEmpty());
     const bool stored = started && succeeds;
     QCOMPARE(PlatformTimeDriftStore().lastTimeDrift(), stored ? 42 : 5);
     QCOMPARE(PlatformTimeDriftStore().lastDriftCheck(),

@@ -9,14 +9,13 @@
 #include "clipboard/clipmessage.h"
 #include "clipboard/ui/choosekeydialog.h"
 #include "codes/migration.h"
-#include "codes/ui/codesprompter.h"
 #include "codes/ui/sqcodedialog.h"
 #include "mainwindow/cardform.h"
 #include "mainwindow/mainwindow.h"
 #include "otp/timecheck.h"
 #include "passwords/ui/suggestpassworddialog.h"
-#include "passwords/ui/toolprompter.h"
-#include "tests/codes_ui/recordingprompter.h"
+#include "tests/common/recordingprompter.h"
+#include "ui/prompter.h"
 #include "vault/vaultlocation.h"
 #include "windowtestbase.h"
 
@@ -40,13 +39,6 @@
 namespace {
 
 const char* const kPassword = "Corr3ct-Horse-Battery";
-
-class RecordingToolPrompter : public ToolPrompter
-{
-public:
-    void message(QWidget*, const QString&, const QString& text) override { messages << text; }
-    QStringList messages;
-};
 
 using Step = std::function<int(QDialog*)>;
 
@@ -127,8 +119,6 @@ private:
     QVector<Card> storedCards();
     void press(MainWindow* w, const char* button);
 
-    RecordingToolPrompter m_tools;
-    RecordingPrompter m_codes;
     QList<Step> m_script;
     QStringList m_dialogsRun;
 };
@@ -136,15 +126,11 @@ private:
 void TestMainWindowTools::initTestCase()
 {
     createVault(QString::fromLatin1(kPassword), 41, 3);
-    ToolPrompter::setInstance(&m_tools);
-    CodesPrompter::setInstance(&m_codes);
 }
 
 void TestMainWindowTools::init()
 {
     openDataFolder();
-    m_tools.messages.clear();
-    m_codes.reset();
     m_script.clear();
     m_dialogsRun.clear();
 }
@@ -229,7 +215,6 @@ void TestMainWindowTools::encryptedCsvRoundTripRenamesDuplicate()
     QCOMPARE(stored, (QStringList{"Alpha again", "Alpha, \"the first\"", "Beta"}));
     // The trees show the new card at once.
     QVERIFY(listedDescriptions(w.get()).contains(QStringLiteral("Alpha again")));
-    QVERIFY(m_tools.messages.isEmpty());
 }
 
 void TestMainWindowTools::cancelledKeyDialogWritesClearFile()
@@ -326,7 +311,7 @@ void TestMainWindowTools::clipboardMessageWithCardKey()
     press(w.get(), "EncryptButton");
     const QString armored = QApplication::clipboard()->text();
     QVERIFY2(armored.startsWith(QLatin1String(kMessageBeginLine)), qPrintable(armored));
-    QVERIFY(m_tools.messages.isEmpty());
+    QVERIFY(m_prompter.messages.isEmpty());
 
     // Decrypting with a typed key: the result dialog's copy puts the text back.
     QString shown;
@@ -342,7 +327,7 @@ void TestMainWindowTools::clipboardMessageWithCardKey()
     QApplication::clipboard()->setText(armored);
     m_script << typeKey(QStringLiteral("guess"));
     press(w.get(), "DecryptButton");
-    QCOMPARE(m_tools.messages, QStringList{"Unsuccessful decryption"});
+    QCOMPARE(m_prompter.messages, QStringList{"Unsuccessful decryption"});
     QCOMPARE(QApplication::clipboard()->text(), armored);
 }
 
@@ -409,8 +394,8 @@ void TestMainWindowTools::authenticatorExportImportsEveryAccount()
     };
     press(w.get(), "SQImportButton");
     QCOMPARE(m_dialogsRun, QStringList{"SQCodeDialog"});
-    QVERIFY2(m_codes.messages.isEmpty(), qPrintable(m_codes.messages.join('|')));
-    QCOMPARE(m_codes.pages.size(), 1);
+    QCOMPARE(m_prompter.pages.size(), 1);
+    // One message only: the window's, none from the code dialog.
     QCOMPARE(m_prompter.messages.size(), 1);
     QVERIFY2(m_prompter.messages.first().startsWith(
                  QLatin1String("Shop: bert: OTP authenticator: unsupported algorithm SHA256")),

@@ -5,7 +5,7 @@
 
 #include "crypto/keyhierarchy.h"
 #include "mainwindow/mainwindow.h"
-#include "testprompter.h"
+#include "tests/common/recordingprompter.h"
 #include "vault/keyfiles.h"
 #include "vault/vaultlocation.h"
 
@@ -96,5 +96,5 @@ protected:
     CryptoObjects m_objects;
     QByteArray m_storageKey;
     std::unique_ptr<QTemporaryDir> m_dir;
-    TestPrompter m_prompter;
+    RecordingPrompter m_prompter;
 };

@@ -1,4 +1,4 @@
-#include "codes/ui/codesprompter.h"
+#include "ui/prompter.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -10,40 +10,54 @@
 
 namespace {
 
-CodesPrompter*& installed()
+Prompter*& installed()
 {
-    static CodesPrompter* p = nullptr;
+    static Prompter* p = nullptr;
     return p;
 }
 
 } // namespace
 
-CodesPrompter* CodesPrompter::instance()
+Prompter* Prompter::instance()
 {
-    static MessageBoxCodesPrompter boxes;
+    static MessageBoxPrompter boxes;
     return installed() ? installed() : &boxes;
 }
 
-void CodesPrompter::setInstance(CodesPrompter* p)
+void Prompter::setInstance(Prompter* p)
 {
     installed() = p;
 }
 
-void MessageBoxCodesPrompter::message(QWidget* parent, const QString& title, const QString& text)
+void MessageBoxPrompter::message(QWidget* parent, const QString& title, const QString& text)
 {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, parent);
     box.exec();
 }
 
-bool MessageBoxCodesPrompter::ask(QWidget* parent, const QString& title, const QString& text, bool defaultYes)
+bool MessageBoxPrompter::ask(QWidget* parent, const QString& title, const QString& text, bool defaultYes)
 {
-    QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(defaultYes ? QMessageBox::Yes : QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     return box.exec() == QMessageBox::Yes;
 }
 
-ExistingCardChoice MessageBoxCodesPrompter::askExistingCard(QWidget* parent)
+Prompter::WrongPasswordAnswer MessageBoxPrompter::askWrongPassword(QWidget* parent, const QString& title,
+                                                                   const QString& text)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+    QPushButton* reset =
+        box.addButton(QCoreApplication::translate("LoginDialog", "Reset password (and data)"), QMessageBox::ActionRole);
+    box.exec();
+    if (box.clickedButton() == reset)
+        return ResetPassword;
+    return box.clickedButton() == box.button(QMessageBox::Yes) ? TryAgain : Quit;
+}
+
+ExistingCardChoice MessageBoxPrompter::askExistingCard(QWidget* parent)
 {
     QMessageBox box(parent);
     box.setIcon(QMessageBox::Question);
@@ -71,7 +85,7 @@ ExistingCardChoice MessageBoxCodesPrompter::askExistingCard(QWidget* parent)
     return ExistingCardChoice::Abort;
 }
 
-void MessageBoxCodesPrompter::showOtpPage(QWidget* parent, const QString& title, const QString& html)
+void MessageBoxPrompter::showOtpPage(QWidget* parent, const QString& title, const QString& html)
 {
     QMessageBox box(QMessageBox::NoIcon, title, html, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::RichText);

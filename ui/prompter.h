@@ -1,38 +1,48 @@
 #pragma once
-// Message boxes and questions of the authenticator dialogs go through here, so
-// tests can answer them without timers.
-
-#include <QString>
+// Every message box and question of the dialogs, the main window and the start-up
+// goes through one prompter, so tests answer them with one double and no timers.
 
 #include "codes/codeimport.h"
 
+#include <QString>
+
 class QWidget;
 
-class CodesPrompter
+class Prompter
 {
 public:
-    virtual ~CodesPrompter() = default;
+    // Answers to the "Wrong password" question at login.
+    enum WrongPasswordAnswer : int {
+        TryAgain = 0,
+        Quit = 1,
+        ResetPassword = 2,
+    };
 
-    // A notice or error with an OK button.
+    virtual ~Prompter() = default;
+
+    // A notice or error with an OK button (text may be rich text).
     virtual void message(QWidget* parent, const QString& title, const QString& text) = 0;
     // A Yes/No question; true for Yes. Closing the box answers No.
     virtual bool ask(QWidget* parent, const QString& title, const QString& text, bool defaultYes) = 0;
+    // Yes (try again, the default), No (quit) or "Reset password (and data)".
+    virtual WrongPasswordAnswer askWrongPassword(QWidget* parent, const QString& title, const QString& text) = 0;
     // "OTP auth card already exists": Overwrite, Create another, OTP from existing or Abort.
     virtual ExistingCardChoice askExistingCard(QWidget* parent) = 0;
-    // The OTP page: a modal box with selectable rich text.
+    // The one-time-password page: a modal box with selectable rich text.
     virtual void showOtpPage(QWidget* parent, const QString& title, const QString& html) = 0;
 
     // The process-wide prompter: real message boxes unless a test installed its own.
-    static CodesPrompter* instance();
+    static Prompter* instance();
     // Installs p (not owned); nullptr restores the message boxes.
-    static void setInstance(CodesPrompter* p);
+    static void setInstance(Prompter* p);
 };
 
-class MessageBoxCodesPrompter : public CodesPrompter
+class MessageBoxPrompter : public Prompter
 {
 public:
     void message(QWidget* parent, const QString& title, const QString& text) override;
     bool ask(QWidget* parent, const QString& title, const QString& text, bool defaultYes) override;
+    WrongPasswordAnswer askWrongPassword(QWidget* parent, const QString& title, const QString& text) override;
     ExistingCardChoice askExistingCard(QWidget* parent) override;
     void showOtpPage(QWidget* parent, const QString& title, const QString& html) override;
 };
