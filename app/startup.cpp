@@ -101,12 +101,15 @@ int Startup::runFirstUse()
     }
     const int code = firstUseLoop(objects);
     objects.wipe();
+    // A lock leads to the login, as after any other start; the vault exists now.
+    if (code == kExitLock)
+        return runLogin();
     return code;
 }
 
 int Startup::firstUseLoop(const CryptoObjects& objects)
 {
-    // Every exit code other than restart ends the program, a lock included.
+    // Every exit code other than restart ends this loop; a lock goes on to the login.
     return runWindows([&] { return m_factory->createFirstUse(objects, processTranslator(), m_translationPath); });
 }
 

@@ -94,6 +94,12 @@ CodeImport importEnrollment(const CodeCheck& check, QVector<Card>& cards, const 
         r.card = cards.at(r.existingIndex);
         r.operation = CardOperation::Update;
     }
+    // A counter that cannot move on would make a card that never yields a password.
+    if (f.value("OPR") == QLatin1String("00") && !otpCounterInRange(f.value("OIC").toLongLong())) {
+        CodeImport refused = failure(ImportBadEnrollment, nullptr);
+        refused.message = otpCounterRangeText();
+        return refused;
+    }
     r.card.setDescription(f.value("EDE"));
     if (CardField* user = userField(r.card))
         user->setContent(f.value("UID"));
@@ -145,6 +151,11 @@ CodeImport importKeyUri(const CodeCheck& check, QVector<Card>& cards, const Exis
         k.counter = m.value("counter").toInt(&ok);
         if (!m.contains("counter") || !ok)
             return failure(ImportBadKeyUri, "OTP authenticator: incorrect Key URI Format");
+        if (!otpCounterInRange(k.counter)) {
+            CodeImport refused = failure(ImportBadKeyUri, nullptr);
+            refused.message = otpCounterRangeText();
+            return refused;
+        }
     }
     if (base32ToHex(m.value("secret"), &k.see) != 0)
         return failure(ImportBadKeyUri, "OTP authenticator: incorrect Key URI Format");

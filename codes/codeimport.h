@@ -22,12 +22,13 @@ using ExistingCardPrompt = std::function<ExistingCardChoice(int existingIndex)>;
 
 enum CodeImportResult {
     ImportOk = 0,
-    ImportNoCard = 1,       // no matching card (authentication, challenge)
-    ImportBadKeyUri = 2,    // counter, digits or secret of a key URI unusable
-    ImportNoUserField = 3,  // the card has no field to write the user id into
-    ImportAborted = 4,      // Abort at the three-way question: nothing to do
-    ImportNotAccepted = 5,  // the check did not validate the code
-    ImportBadChallenge = 6, // challenge without identifiers or without fields
+    ImportNoCard = 1,        // no matching card (authentication, challenge)
+    ImportBadKeyUri = 2,     // counter, digits or secret of a key URI unusable
+    ImportNoUserField = 3,   // the card has no field to write the user id into
+    ImportAborted = 4,       // Abort at the three-way question: nothing to do
+    ImportNotAccepted = 5,   // the check did not validate the code
+    ImportBadChallenge = 6,  // challenge without identifiers or without fields
+    ImportBadEnrollment = 7, // an enrollment whose counter cannot work
 };
 
 struct OtpPage

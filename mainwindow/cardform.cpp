@@ -4,6 +4,8 @@
 #include "cards/cardtype.h"
 #include "cards/fieldtemplate.h"
 #include "codes/ui/otprow.h"
+#include "mainwindow/datefield.h"
+#include "mainwindow/digitsedit.h"
 #include "mainwindow/fielddialog.h"
 #include "mainwindow/fieldrules.h"
 #include "mainwindow/icondialog.h"
@@ -11,7 +13,7 @@
 #include "ui/prompter.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QDateEdit>
+#include <QAction>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -21,32 +23,29 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace {
 
 const char* const kFieldId = "FieldID";
+// The text a content widget was given; equal at save, the stored content is kept
+// as it was (a longer imported text, a date in the other format).
+const char* const kShownText = "shownText";
 constexpr int kUrlTemplate = 3;
 constexpr int kNoteTemplate = 6;
 constexpr int kIbanTemplate = 12;
 constexpr int kEmailTemplate = 14;
 constexpr int kPasswordTemplate = 2;
 constexpr int kSharedKeyTemplate = 34;
-const char* const kStoredDateFormat = "yyyy/MM/dd";
-const char* const kShownDateFormat = "yyyy-MM-dd";
+// On a wide window fields stretched across the whole area read badly; the form
+// stops at this width and the rest of the area stays free.
+constexpr int kMaxFormWidth = 860;
 
 bool isMaskable(const CardField& f)
 {
     return f.displayMode() == Hidden || f.displayMode() == Masked || f.displayMode() == Secret ||
            f.displayMode() == TailVisible;
-}
-
-QDate parseStoredDate(const QString& text)
-{
-    QDate d = QDate::fromString(text, QLatin1String(kStoredDateFormat));
-    if (!d.isValid())
-        d = QDate::fromString(text, QLatin1String(kShownDateFormat));
-    return d;
 }
 
 // Keeps a text edit as tall as its text (with a floor of `minLines`).
@@ -130,6 +129,7 @@ void dropLayoutItems(QLayout* layout)
 CardForm::CardForm(CardFormHost* host, QWidget* parent) : QWidget(parent), m_host(host)
 {
     setObjectName(QStringLiteral("CardScrollViewport"));
+    setMaximumWidth(kMaxFormWidth);
     m_mainLayout = new QVBoxLayout(this);
     m_mainLayout->setObjectName(QStringLiteral("CardMainLayout"));
     m_mainLayout->setContentsMargins(16, 14, 16, 12);
@@ -182,7 +182,7 @@ void CardForm::viewEditCard(const Card* card, int mode)
     rebuild();
 }
 
-void CardForm::clearCard()
+void CardForm::clearCard(const QString& hint)
 {
     m_hasCurrent = false;
     m_mode = ViewMode;
@@ -191,12 +191,13 @@ void CardForm::clearCard()
     clearLayouts();
     findChild<QFrame*>(QStringLiteral("cardHeaderLine"))->hide();
     // An empty area reads as broken; say what to do instead.
-    auto* hint = new QLabel(tr("No card selected.\nChoose a category on the left, then \"New Card\" to add one."));
-    hint->setObjectName(QStringLiteral("emptyCardHint"));
-    hint->setAlignment(Qt::AlignCenter);
-    hint->setWordWrap(true);
-    hint->setEnabled(false);
-    m_bodyLayout->addWidget(hint, 0, 0, 1, -1);
+    auto* label = new QLabel(
+        hint.isEmpty() ? tr("No card selected.\nChoose a category on the left, then \"New Card\" to add one.") : hint);
+    label->setObjectName(QStringLiteral("emptyCardHint"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setEnabled(false);
+    m_bodyLayout->addWidget(label, 0, 0, 1, -1);
 }
 
 void CardForm::clearLayouts()
@@ -318,6 +319,7 @@ QWidget* CardForm::makeContentWidget(const CardField& field, bool editable)
         e->setAcceptRichText(false);
         e->setTabChangesFocus(true);
         e->setPlainText(content);
+        e->setProperty(kShownText, e->toPlainText());
         e->setReadOnly(!editable);
         followTextHeight(e, editable ? 3 : 1);
         if (editable) {
@@ -332,17 +334,11 @@ QWidget* CardForm::makeContentWidget(const CardField& field, bool editable)
             });
         }
         w = e;
-    } else if (field.fieldType() == Date && (editable || parseStoredDate(content).isValid())) {
-        auto* d = new QDateEdit(this);
-        d->setDisplayFormat(QLatin1String(kShownDateFormat));
+    } else if (field.fieldType() == Date && (editable || DateField::parse(content).isValid())) {
+        auto* d = new DateField(this);
         d->setCalendarPopup(editable);
-        QDate date = parseStoredDate(content);
-        if (!date.isValid()) {
-            date = QDate::currentDate();
-            if (!content.trimmed().isEmpty())
-                m_host->showTooltip(tr("Error: existing date not valid. Default used"), kTooltipMs);
-        }
-        d->setDate(date);
+        if (!d->setStoredText(content))
+            m_host->showTooltip(tr("Error: existing date not valid: it is kept unless you choose a date"), kTooltipMs);
         d->setReadOnly(!editable);
         if (!editable)
             d->setButtonSymbols(QAbstractSpinBox::NoButtons);
@@ -362,22 +358,46 @@ QWidget* CardForm::makeContentWidget(const CardField& field, bool editable)
         l->setIndent(4);
         w = l;
     } else {
-        auto* e = new QLineEdit(this);
-        if (editable && field.fieldType() == Numeric)
-            e->setInputMask(FieldRules::numericInputMask(field.maxLength()));
-        else
+        QLineEdit* e;
+        if (editable && field.fieldType() == Numeric) {
+            auto* digits = new DigitsEdit(this);
+            digits->setDigits(field.maxLength());
+            e = digits;
+        } else {
+            e = new QLineEdit(this);
             e->setMaxLength(field.maxLength());
+        }
         e->setText(content);
+        e->setProperty(kShownText, e->text());
         e->setReadOnly(!editable);
         if (editable && (tmpl == kUrlTemplate || tmpl == kEmailTemplate || tmpl == kIbanTemplate)) {
             const int id = field.sequenceNumber();
             connect(e, &QLineEdit::editingFinished, this, [this, id, tmpl] { validate(id, tmpl); });
         }
+        // Digit fields keep their mask: hidden, every blank of it would show as a dot.
+        if (editable && isMaskable(field) && field.fieldType() != Numeric)
+            addRevealAction(e);
         w = e;
     }
     w->setObjectName(QStringLiteral("CardFieldContent"));
     w->setProperty(kFieldId, field.sequenceNumber());
     return w;
+}
+
+void CardForm::addRevealAction(QLineEdit* edit)
+{
+    // Hidden while editing too; the eye shows what was typed on demand.
+    edit->setEchoMode(QLineEdit::Password);
+    QAction* reveal = edit->addAction(QIcon(QStringLiteral(":/Icons/icn_sys_eye.png")), QLineEdit::TrailingPosition);
+    reveal->setObjectName(QStringLiteral("RevealFieldAction"));
+    reveal->setCheckable(true);
+    reveal->setToolTip(tr("Show"));
+    connect(reveal, &QAction::toggled, edit, [edit, reveal](bool shown) {
+        edit->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+        reveal->setIcon(
+            QIcon(shown ? QStringLiteral(":/Icons/icn_sys_eye_off.png") : QStringLiteral(":/Icons/icn_sys_eye.png")));
+        reveal->setToolTip(shown ? tr("Hide") : tr("Show"));
+    });
 }
 
 void CardForm::buildBody(const Card& card)
@@ -413,7 +433,7 @@ void CardForm::buildBody(const Card& card)
 
         auto* copy = makeToolButton(this, QStringLiteral("ClipboardFieldButton"), tr("Copy to clipboard"),
                                     QStringLiteral(":/Icons/icn_sys_clipboard.png"), id);
-        connect(copy, &QToolButton::clicked, this, [this, id] { copyField(id); });
+        connect(copy, &QToolButton::clicked, this, [this, id, copy] { copyField(id, copy); });
         m_bodyLayout->addWidget(copy, row, 2, Qt::AlignTop);
 
         if (editable) {
@@ -457,6 +477,7 @@ void CardForm::addOtpRow(const Card& card, int row)
     CardFormHost* host = m_host;
     otp->setClipboardWriter([host](const QString& text) { host->copyToClipboard(text); });
     otp->setTooltip([host](const QString& text, int ms) { host->showTooltip(text, ms); });
+    otp->setCounterStore([host](Card& stored) { return host->storeOtpCounter(stored); });
     otp->addToGrid(m_bodyLayout, row);
     connect(otp, &OtpRow::counterAdvanced, this, &CardForm::otpPasswordShown);
     m_otpRow = otp;
@@ -466,17 +487,11 @@ void CardForm::otpPasswordShown(const Card& card)
 {
     if (m_mode != ViewMode || !m_hasCurrent || card.id() != m_current.id())
         return;
-    // Edit and save start from the current card: it must carry the advanced
-    // counter even when writing it failed, or a later save would step it back.
-    Card stored = card;
-    m_current = stored;
-    if (m_host->storeOtpCounter(stored) != 0) {
-        message(tr("Internal error: could not update OTP counter"));
-        return;
-    }
-    m_current = stored;
+    // The row saved a moved counter before showing its password; edit and save
+    // start from the current card, which must carry it.
+    m_current = card;
     if (auto* updated = findChild<QLabel*>(QStringLiteral("cardLastUpdateLabel"))) {
-        const QDateTime t = stored.lastUpdate();
+        const QDateTime t = card.lastUpdate();
         updated->setText(tr("Last update ") +
                          (t.isValid() ? t.toLocalTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss")) : QString()));
     }
@@ -544,14 +559,17 @@ QWidget* CardForm::contentWidget(int fieldId) const
 QString CardForm::widgetText(const QWidget* w, const CardField* field) const
 {
     QString text;
+    if (auto* d = qobject_cast<const DateField*>(w))
+        return d->storedText();
     if (auto* e = qobject_cast<const QLineEdit*>(w))
         text = e->text();
     else if (auto* t = qobject_cast<const QTextEdit*>(w))
         text = t->toPlainText();
-    else if (auto* d = qobject_cast<const QDateEdit*>(w))
-        text = d->date().toString(QLatin1String(kStoredDateFormat));
     else if (field)
-        text = field->content(); // a link label shows the stored text
+        return field->content(); // a link label shows the stored text
+    // Untouched: what is stored stays as it is, byte for byte.
+    if (field && w->property(kShownText).isValid() && text == w->property(kShownText).toString())
+        return field->content();
     if (field && text.size() > field->maxLength())
         text.truncate(field->maxLength());
     return text;
@@ -573,6 +591,15 @@ void CardForm::readWidgetsInto(Card& card) const
         if (CardField* f = card.fieldBySequenceNumber(w->property(kFieldId).toInt()))
             f->setContent(widgetText(w, f));
     }
+}
+
+bool CardForm::unsavedCard(Card* card) const
+{
+    if (m_mode == ViewMode || !card)
+        return false;
+    *card = m_temp;
+    readWidgetsInto(*card);
+    return true;
 }
 
 int CardForm::fillCardFromGUI(Card* card, QString* error)
@@ -678,7 +705,8 @@ void CardForm::deleteCard()
 {
     if (m_mode != ViewMode || !m_hasCurrent || !m_host)
         return;
-    if (!Prompter::instance()->ask(window(), tr("Delete card"), tr("Are you sure?"), false))
+    if (!Prompter::instance()->ask(window(), tr("Delete card"),
+                                   tr("Delete the card \"%1\"?").arg(m_current.description()), false))
         return;
     Card card = m_current;
     if (m_host->removeCard(card) != 0)
@@ -739,7 +767,8 @@ void CardForm::applyMask()
             return;
         }
         QString text = f.content();
-        if (m_masked)
+        // An empty secret shows empty: stars would claim there is one.
+        if (m_masked && !text.isEmpty())
             f.maskText(text);
         if (auto* e = qobject_cast<QLineEdit*>(w))
             e->setText(text);
@@ -748,7 +777,7 @@ void CardForm::applyMask()
     }
 }
 
-void CardForm::copyField(int fieldId)
+void CardForm::copyField(int fieldId, QWidget* button)
 {
     QString text;
     if (m_mode == ViewMode) {
@@ -765,12 +794,18 @@ void CardForm::copyField(int fieldId)
             message(tr("Internal error: no field found!"));
             return;
         }
-        text = widgetText(w, nullptr);
-        if (qobject_cast<const QDateEdit*>(w))
-            text = qobject_cast<const QDateEdit*>(w)->date().toString(QLatin1String(kShownDateFormat));
+        if (auto* d = qobject_cast<const DateField*>(w))
+            text = d->shownText();
+        else
+            text = widgetText(w, nullptr);
     }
     m_host->copyToClipboard(text);
-    m_host->showTooltip(tr("Copied to clipboard"), kTooltipMs);
+    // Where the user looks: at the button just pressed.
+    if (button && button->isVisible())
+        QToolTip::showText(button->mapToGlobal(QPoint(button->width() / 2, button->height())),
+                           tr("Copied to clipboard"), button, QRect(), kTooltipMs);
+    else
+        m_host->showTooltip(tr("Copied to clipboard"), kTooltipMs);
 }
 
 void CardForm::generateFor(int fieldId)
@@ -836,6 +871,7 @@ void CardForm::chooseTags()
     if (!tags || !m_host)
         return;
     TagsDialog dialog(m_host->existingTags(), window());
+    dialog.selectTags(normalizeTags(tags->toPlainText()).split(QLatin1Char(','), Qt::SkipEmptyParts));
     if (dialog.exec() != QDialog::Accepted)
         return;
     tags->setPlainText(dialog.selectedTagsText());

@@ -15,6 +15,7 @@
 class QGridLayout;
 class QHBoxLayout;
 class QLayout;
+class QLineEdit;
 class QVBoxLayout;
 class QPushButton;
 class OtpRow;
@@ -35,8 +36,8 @@ public:
     virtual void showStatusMessage(const QString& text) = 0;
     // Time-drift store, clock check and question for the passwords of OTP cards.
     virtual CardOtpContext otpContext() = 0;
-    // Saves an OTP card whose password was just shown (its counter may have
-    // moved on); 0 on success. Shows nothing: the form reports a failure.
+    // Saves an OTP card whose counter moved on, before its password is shown;
+    // 0 on success. Shows nothing: the OTP row reports a failure.
     virtual int storeOtpCounter(Card& card) = 0;
 };
 
@@ -52,8 +53,11 @@ public:
     // Builds the form for card in mode; view keeps a copy as the current card,
     // new and edit work on a temporary copy.
     void viewEditCard(const Card* card, int mode);
-    // Shows no card.
-    void clearCard();
+    // Shows no card, with hint (or the default one) in its place.
+    void clearCard(const QString& hint = QString());
+    // The card being created or edited as the widgets hold it now, without checks;
+    // false in view mode.
+    bool unsavedCard(Card* card) const;
 
     int mode() const { return m_mode; }
     bool hasCard() const { return m_hasCurrent || m_mode != ViewMode; }
@@ -103,7 +107,8 @@ private:
     QWidget* contentWidget(int fieldId) const;
     QString widgetText(const QWidget* w, const CardField* field) const;
     void applyMask();
-    void copyField(int fieldId);
+    void copyField(int fieldId, QWidget* button);
+    void addRevealAction(QLineEdit* edit);
     void deleteField(int fieldId);
     void generateFor(int fieldId);
     void validate(int fieldId, int templateId);

@@ -10,6 +10,7 @@
 #include "crypto/keyhierarchy.h"
 #include "mainwindow/aboutdialog.h"
 #include "mainwindow/fieldrules.h"
+#include "mainwindow/lockhandover.h"
 #include "otp/timecheck.h"
 #include "passwords/ui/suggestpassworddialog.h"
 #include "settings/settings.h"
@@ -37,6 +38,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -117,7 +119,8 @@ MainWindow::~MainWindow()
 {
     if (m_idleLock)
         qApp->removeEventFilter(m_idleLock);
-    if (m_settings) {
+    // Leaving through the event loop saved them already and said so on failure.
+    if (m_settings && !m_settingsSaved) {
         const int rc = m_settings->save();
         if (rc != 0)
             qDebug() << "MainWindow: settings not saved:" << m_settings->lastError();
@@ -158,6 +161,13 @@ void MainWindow::init(QTranslator* translator, const QString& translationPath)
     refreshCategoryTree();
     refreshTagsTree();
     selectCategory(CardIndex::kAllCards);
+    // The window of the last login, as the user left it.
+    const LockHandover& handover = LockHandover::instance();
+    if (!handover.geometry().isEmpty())
+        restoreGeometry(handover.geometry());
+    if (!handover.splitterState().isEmpty())
+        m_splitter->restoreState(handover.splitterState());
+    m_offerHeldCard = handover.holdsCard();
 }
 
 void MainWindow::loadSettings()
@@ -222,6 +232,10 @@ void MainWindow::buildUi()
     auto* hLayout = new QHBoxLayout;
     hLayout->setObjectName(QStringLiteral("CentralHLayout"));
     mainLayout->addLayout(hLayout);
+    m_splitter = new QSplitter(Qt::Horizontal, central);
+    m_splitter->setObjectName(QStringLiteral("CentralSplitter"));
+    m_splitter->setChildrenCollapsible(false);
+    hLayout->addWidget(m_splitter);
 
     m_leftTabs = new QTabWidget(central);
     m_leftTabs->setObjectName(QStringLiteral("LeftTabs"));
@@ -240,18 +254,18 @@ void MainWindow::buildUi()
     m_leftTabs->addTab(m_catTree, tr("Cards"));
     m_leftTabs->addTab(m_tagsTree, tr("Tags"));
     m_leftTabs->setMinimumWidth(210);
-    m_leftTabs->setMaximumWidth(280);
-    hLayout->addWidget(m_leftTabs, 0);
+    m_leftTabs->setMaximumWidth(420);
+    m_splitter->addWidget(m_leftTabs);
 
     m_cardsTree = new QTreeWidget(central);
     m_cardsTree->setObjectName(QStringLiteral("CardsTree"));
     m_cardsTree->setMinimumWidth(190);
-    m_cardsTree->setMaximumWidth(300);
+    m_cardsTree->setMaximumWidth(480);
     m_cardsTree->setHeaderHidden(true);
     m_cardsTree->setRootIsDecorated(false);
     m_cardsTree->setIconSize(QSize(20, 20));
     m_cardsTree->setUniformRowHeights(true);
-    hLayout->addWidget(m_cardsTree, 1);
+    m_splitter->addWidget(m_cardsTree);
 
     m_scroll = new QScrollArea(central);
     m_scroll->setObjectName(QStringLiteral("CardScrollArea"));
@@ -259,7 +273,11 @@ void MainWindow::buildUi()
     m_scroll->setMinimumWidth(420);
     m_form = new CardForm(this);
     m_scroll->setWidget(m_form);
-    hLayout->addWidget(m_scroll, 3);
+    m_splitter->addWidget(m_scroll);
+    m_splitter->setStretchFactor(0, 0);
+    m_splitter->setStretchFactor(1, 0);
+    m_splitter->setStretchFactor(2, 1);
+    m_splitter->setSizes({240, 260, 620});
     setCentralWidget(central);
 
     connect(m_catTree, &QTreeWidget::itemClicked, this, &MainWindow::on_treeCategories_itemClicked);
@@ -358,6 +376,14 @@ void MainWindow::buildMenus()
 {
     QMenu* file = menuBar()->addMenu(tr("&File"));
     file->setObjectName(QStringLiteral("menuFile"));
+    QAction* lock = file->addAction(tr("&Lock"));
+    lock->setObjectName(QStringLiteral("actionLock"));
+    lock->setToolTip(tr("Lock: the master password opens the cards again"));
+    lock->setStatusTip(tr("Lock: the master password opens the cards again"));
+    lock->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    lock->setShortcutContext(Qt::WindowShortcut);
+    connect(lock, &QAction::triggered, this, &MainWindow::lockWindow);
+    file->addSeparator();
     QAction* exit = file->addAction(tr("&Exit"));
     exit->setObjectName(QStringLiteral("actionExit"));
     exit->setToolTip(tr("Close and Exit"));
@@ -405,11 +431,10 @@ void MainWindow::installShortcuts()
     });
     add(QKeySequence(Qt::Key_Escape), [this] {
         if (m_form->isEditing())
-            m_form->abortEdit();
+            escapeEdit();
         else if (m_search->hasFocus() && !m_search->text().isEmpty())
             m_search->clear();
     });
-    add(QKeySequence(Qt::CTRL | Qt::Key_L), [this] { lockWindow(); });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -576,6 +601,8 @@ void MainWindow::fillCardList(const QVector<int>& positions, int newCardCategory
         m_cardsTree->setCurrentItem(show);
         m_cardsTree->scrollToItem(show);
         showCardRow(show);
+    } else if (m_listSource == ListSource::Search && !m_search->text().isEmpty()) {
+        m_form->clearCard(tr("No card matches \"%1\".").arg(m_search->text()));
     } else {
         m_form->clearCard();
     }
@@ -617,7 +644,11 @@ bool MainWindow::confirmLeaveCard()
 {
     if (!m_form->isEditing())
         return true;
-    if (!Prompter::instance()->ask(this, tr("Unsaved changes"), tr("Save card?"), true)) {
+    const bool save = Prompter::instance()->ask(this, tr("Unsaved changes"), tr("Save card?"), true);
+    // A lock while the question was open has handed the card on already.
+    if (m_leaving)
+        return false;
+    if (!save) {
         m_form->clearCard();
         return true;
     }
@@ -625,6 +656,24 @@ bool MainWindow::confirmLeaveCard()
         return false;
     showTooltip(tr("Card saved"), CardForm::kTooltipMs);
     return true;
+}
+
+void MainWindow::escapeEdit()
+{
+    const bool save = Prompter::instance()->ask(this, tr("Unsaved changes"), tr("Save card?"), true);
+    if (m_leaving || !m_form->isEditing())
+        return;
+    if (!save) {
+        m_form->abortEdit();
+        return;
+    }
+    // A refused save (no description) has said why; the form stays open.
+    const bool isNew = m_form->mode() == CardForm::NewMode;
+    if (m_form->commit() == 0) {
+        showTooltip(tr("Card saved"), CardForm::kTooltipMs);
+        if (const Card* saved = m_form->currentCard())
+            isNew ? showCardInList(saved->id()) : refreshCardList(saved->id());
+    }
 }
 
 void MainWindow::on_treeCategories_itemClicked(QTreeWidgetItem* item, int column)
@@ -705,12 +754,19 @@ void MainWindow::searchAllCards(const QString& text)
 {
     if (!confirmLeaveCard())
         return;
-    m_listSource = ListSource::Search;
     if (text.isEmpty()) {
-        // Back to what the left side shows.
-        on_leftTreeTabs_tabChanged(m_leftTabs->currentIndex());
+        // A cleared search lists every card.
+        m_listSource = ListSource::Category;
+        m_listCategory = CardIndex::kAllCards;
+        if (m_leftTabs->currentIndex() != 0) {
+            const QSignalBlocker block(m_leftTabs);
+            m_leftTabs->setCurrentIndex(0);
+        }
+        selectCategoryItem(CardIndex::kAllCards);
+        refreshCardList();
         return;
     }
+    m_listSource = ListSource::Search;
     refreshCardList();
 }
 
@@ -824,10 +880,9 @@ int MainWindow::storeOtpCounter(Card& card)
         return 1;
     // On success the store hands back the card as written (new date and status).
     int rc = saveCard(card, dataFolderPath(), key, CardSaveUpdate);
-    // Even unsaved, the advanced counter stays in memory so that no password repeats
-    // in this session and the next save of the card writes it.
-    if (!m_index.replace(card, key))
-        rc = rc == 0 ? 1 : rc;
+    // Unsaved, the password is not shown and memory keeps the counter on disk.
+    if (rc == 0 && !m_index.replace(card, key))
+        rc = 1;
     wipeBytes(key);
     return rc;
 }
@@ -917,6 +972,8 @@ void MainWindow::startNetworkServices()
 void MainWindow::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);
+    if (!event->spontaneous() && (m_offerHeldCard || LockHandover::instance().hasPendingMessage()))
+        QTimer::singleShot(0, this, &MainWindow::offerHeldCard);
     if (m_startupCheckPending && !event->spontaneous())
         QTimer::singleShot(kStartupTimeCheckDelayMs, this, &MainWindow::runStartupTimeCheck);
 }
@@ -1020,9 +1077,79 @@ void MainWindow::lockWindow()
 
 void MainWindow::leave(int code)
 {
-    m_errorExit = code == kExitFatal;
+    if (m_leaving)
+        return;
     m_leaving = true;
+    m_errorExit = code == kExitFatal;
+    LockHandover& handover = LockHandover::instance();
+    if (m_splitter)
+        handover.keepLayout(saveGeometry(), m_splitter->saveState());
+    if (code == kExitLock)
+        holdUnsavedCard();
+    QString unsaved;
+    if (m_settings) {
+        m_settingsSaved = true;
+        if (m_settings->save() != 0)
+            unsaved = tr("The settings could not be saved: %1").arg(m_settings->lastError());
+    }
+    // A lock must not wait for a click with the cards on screen: the next login says it.
+    if (!unsaved.isEmpty()) {
+        if (code == kExitLock)
+            handover.setPendingMessage(unsaved);
+        else
+            message(unsaved);
+    }
     qApp->exit(code);
+}
+
+void MainWindow::holdUnsavedCard()
+{
+    Card card;
+    if (!m_form || !m_form->unsavedCard(&card))
+        return;
+    const int mode = m_form->mode();
+    QByteArray key = storageKey();
+    if (!LockHandover::instance().holdCard(card, mode, key))
+        qDebug() << "MainWindow: the card being edited could not be held over the lock";
+    wipeBytes(key);
+    m_form->clearCard();
+}
+
+void MainWindow::offerHeldCard()
+{
+    LockHandover& handover = LockHandover::instance();
+    const QString pending = handover.takePendingMessage();
+    if (!pending.isEmpty())
+        message(pending);
+    if (!m_offerHeldCard)
+        return;
+    m_offerHeldCard = false;
+    Card card;
+    int mode = CardForm::NewMode;
+    QByteArray key = storageKey();
+    const bool taken = handover.takeCard(key, &card, &mode);
+    wipeBytes(key);
+    if (!taken)
+        return;
+    const QString name = card.description().trimmed().isEmpty() ? tr("(no description)") : card.description();
+    if (!Prompter::instance()->ask(this, tr("Unsaved changes"),
+                                   tr("The card \"%1\" was not saved when the window locked. Open it again?").arg(name),
+                                   true))
+        return;
+    const Card* stored = mode == CardForm::EditMode ? m_index.cardById(card.id()) : nullptr;
+    if (stored) {
+        showCardInList(stored->id());
+        m_form->viewEditCard(&card, CardForm::EditMode);
+        return;
+    }
+    // A new card, or one deleted meanwhile: it can still be saved as new.
+    if (CardCategory::isListed(card.categoryId()))
+        selectCategory(card.categoryId());
+    for (int i = 0; i < m_cardsTree->topLevelItemCount(); ++i) {
+        if (m_cardsTree->topLevelItem(i)->data(0, kNewCardRole).toInt() > 0)
+            m_cardsTree->setCurrentItem(m_cardsTree->topLevelItem(i));
+    }
+    m_form->viewEditCard(&card, CardForm::NewMode);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -23,6 +23,7 @@ class QDialog;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
+class QSplitter;
 class QTabWidget;
 class QTranslator;
 class QTreeWidget;
@@ -123,6 +124,12 @@ private:
     void showCardRow(QTreeWidgetItem* item);
     // Asks "Save card?" when a card is being edited or created; false keeps the user here.
     bool confirmLeaveCard();
+    // Esc while editing: "Save card?", then save or drop the edit.
+    void escapeEdit();
+    // Before a lock: the card being edited goes to the next login, encrypted.
+    void holdUnsavedCard();
+    // After the next login: offers that card back, and says what the lock could not.
+    void offerHeldCard();
     void selectCategory(int categoryId);
     void selectCategoryItem(int categoryId);
     void updateSyncLabel();
@@ -161,6 +168,8 @@ private:
     bool m_initFailed = false;
     bool m_errorExit = false;
     bool m_leaving = false;
+    bool m_settingsSaved = false;
+    bool m_offerHeldCard = false;
     std::unique_ptr<Settings> m_settings;
     CardIndex m_index;
     ClipboardGuard m_clipboard;
@@ -176,6 +185,7 @@ private:
     QTreeWidget* m_tagsTree = nullptr;
     QTreeWidget* m_cardsTree = nullptr;
     QScrollArea* m_scroll = nullptr;
+    QSplitter* m_splitter = nullptr;
     CardForm* m_form = nullptr;
     QLineEdit* m_search = nullptr;
     QLabel* m_syncLabel = nullptr;

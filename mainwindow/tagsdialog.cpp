@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TagsDialog::TagsDialog(const QStringList& tags, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("TagsDialog"));
@@ -26,6 +28,18 @@ TagsDialog::TagsDialog(const QStringList& tags, QWidget* parent) : QDialog(paren
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
     resize(280, 360);
+}
+
+void TagsDialog::selectTags(const QStringList& tags)
+{
+    for (int i = 0; i < m_list->count(); ++i) {
+        QListWidgetItem* item = m_list->item(i);
+        const QString text = item->text().simplified();
+        const bool wanted = std::any_of(tags.begin(), tags.end(), [&text](const QString& t) {
+            return t.simplified().compare(text, Qt::CaseInsensitive) == 0;
+        });
+        item->setSelected(wanted);
+    }
 }
 
 QString TagsDialog::selectedTagsText() const

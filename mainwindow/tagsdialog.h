@@ -12,6 +12,8 @@ class TagsDialog : public QDialog
 public:
     explicit TagsDialog(const QStringList& tags, QWidget* parent = nullptr);
 
+    // Selects the listed tags that equal one of tags (letter case aside).
+    void selectTags(const QStringList& tags);
     // The selected tags, each whitespace-simplified, joined with ", ".
     QString selectedTagsText() const;
 

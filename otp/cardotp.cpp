@@ -54,6 +54,12 @@ int computeCardOTP(Card* card, bool advance, const CardOtpContext& context, QStr
         return fail(CardOtpInvalidData, "Internal error: invalid OTP data", message);
 
     const bool counterBased = card->opr() == QLatin1String("00");
+    // The counter after this password must still be one that works.
+    if (counterBased && !otpCounterInRange(card->oic())) {
+        if (message)
+            *message = otpCounterRangeText();
+        return CardOtpCounterOutOfRange;
+    }
     QString secret = cardSecretBase64(*card);
     QString result;
     if (!counterBased) {
@@ -61,16 +67,21 @@ int computeCardOTP(Card* card, bool advance, const CardOtpContext& context, QStr
             secret.fill(QLatin1Char('\0'));
             return fail(CardOtpInvalidData, "Internal error: invalid OTP data", message);
         }
-        const QDateTime now = context.nowUtc.isValid() ? context.nowUtc : QDateTime::currentDateTimeUtc();
-        if (timeCheckDue(now, context.store->lastDriftCheck())) {
+        auto now = [&context] {
+            if (context.nowUtc.isValid())
+                return context.nowUtc;
+            return context.clock ? context.clock() : QDateTime::currentDateTimeUtc();
+        };
+        if (timeCheckDue(now(), context.store->lastDriftCheck())) {
             const bool checked = context.runTimeCheck && context.runTimeCheck();
             if (!checked && !(context.confirmUnvalidatedTime && context.confirmUnvalidatedTime())) {
                 secret.fill(QLatin1Char('\0'));
                 return fail(CardOtpDeclined, nullptr, message);
             }
         }
-        // Read after the check so that a fresh measurement is the one used.
-        result = generateTOTPAt(card->oln(), secret, context.store->lastTimeDrift(), now.toSecsSinceEpoch());
+        // Read after the check and the question: a fresh measurement, and the
+        // password of the moment it is shown, not of the click.
+        result = generateTOTPAt(card->oln(), secret, context.store->lastTimeDrift(), now().toSecsSinceEpoch());
     } else {
         result = generateHOTP(card->oln(), secret, card->oic());
     }
@@ -84,6 +95,11 @@ int computeCardOTP(Card* card, bool advance, const CardOtpContext& context, QStr
     if (message)
         message->clear();
     return CardOtpOk;
+}
+
+QString otpCounterRangeText()
+{
+    return tr("The OTP counter must be between 0 and %1").arg(kMaxOtpCounter);
 }
 
 QString unvalidatedTimeTitle()

@@ -15,7 +15,18 @@ enum CardOtpResult {
     CardOtpNotOtpCard = 2,
     CardOtpInvalidData = 3,
     CardOtpDeclined = 4, // the user would not generate with an unconfirmed clock; no message
+    CardOtpCounterOutOfRange = 5,
 };
+
+// The largest HOTP counter a card may hold: one more must still fit a signed 32-bit counter.
+constexpr int kMaxOtpCounter = 2147483646;
+// Whether a counter can make a password and move on.
+inline bool otpCounterInRange(qint64 counter)
+{
+    return counter >= 0 && counter <= kMaxOtpCounter;
+}
+// Says which counters are accepted.
+QString otpCounterRangeText();
 
 struct CardOtpContext
 {
@@ -27,6 +38,9 @@ struct CardOtpContext
     std::function<bool()> confirmUnvalidatedTime;
     // The present; the system clock when invalid.
     QDateTime nowUtc;
+    // Replaces the system clock when nowUtc is invalid; read when the password is
+    // made, after any question was answered.
+    std::function<QDateTime()> clock;
 };
 
 // Whole days between now and the stored check time exceed 7. A check time that
@@ -39,7 +53,8 @@ QString cardSecretBase64(const Card& card);
 // The next password of the card. On success *password is set and, for a
 // counter-based card with advance, the counter moves on by one. Otherwise
 // *message (if given) receives the text to show (empty for CardOtpDeclined)
-// and the card is unchanged.
+// and the card is unchanged. A time-based password is that of the moment it is
+// made, after the clock question.
 [[nodiscard]] int computeCardOTP(Card* card, bool advance, const CardOtpContext& context, QString* password,
                                  QString* message);
 

@@ -4,11 +4,15 @@
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 
+#include "otp/hotp.h"
+#include "otp/timecheck.h"
 #include "ui/prompter.h"
 
 OtpRow::OtpRow(QWidget* parent) : QObject(parent), m_parent(parent)
@@ -39,6 +43,14 @@ OtpRow::OtpRow(QWidget* parent) : QObject(parent), m_parent(parent)
     m_copy->setIconSize(QSize(18, 18));
     m_copy->setAutoRaise(true);
 
+    m_seconds = new QLabel(parent);
+    m_seconds->setObjectName(QStringLiteral("OTPSecondsLabel"));
+    m_seconds->setStyleSheet(QStringLiteral("color: palette(mid);"));
+    m_seconds->hide();
+    m_timer = new QTimer(this);
+    m_timer->setInterval(1000);
+    connect(m_timer, &QTimer::timeout, this, &OtpRow::tick);
+
     connect(m_button, &QPushButton::released, this, &OtpRow::nextOTPButton_released);
     connect(m_copy, &QToolButton::released, this, &OtpRow::copyOTPtoClipboardButton_released);
 }
@@ -49,11 +61,60 @@ OtpRow::~OtpRow()
         m_field->clear();
 }
 
+QDateTime OtpRow::now() const
+{
+    if (m_context.clock)
+        return m_context.clock();
+    return m_context.nowUtc.isValid() ? m_context.nowUtc : QDateTime::currentDateTimeUtc();
+}
+
+qint64 OtpRow::driftedSeconds() const
+{
+    const int drift = m_context.store ? m_context.store->lastTimeDrift() : 0;
+    return now().toSecsSinceEpoch() - drift;
+}
+
+void OtpRow::stopCountdown()
+{
+    m_timer->stop();
+    m_period = -1;
+    m_seconds->clear();
+    m_seconds->hide();
+}
+
+void OtpRow::tick()
+{
+    if (m_period < 0 || !m_context.store)
+        return;
+    const qint64 t = driftedSeconds();
+    const qint64 period = t / kTotpStepSeconds;
+    if (period != m_period) {
+        // The shown password expired while on screen: the one of the new period.
+        // The clock question was answered when the button was pressed.
+        QString secret = cardSecretBase64(m_card);
+        QString password =
+            generateTOTPAt(m_card.oln(), secret, m_context.store->lastTimeDrift(), now().toSecsSinceEpoch());
+        secret.fill(QLatin1Char('\0'));
+        if (password.isEmpty()) {
+            m_field->clear();
+            stopCountdown();
+            return;
+        }
+        m_field->setText(password);
+        password.fill(QLatin1Char('\0'));
+        m_period = period;
+    }
+    const qint64 left = kTotpStepSeconds - (t % kTotpStepSeconds);
+    m_seconds->setText(tr("%1 s left").arg(left));
+    m_seconds->show();
+}
+
 void OtpRow::setCard(const Card& card)
 {
     m_card = card;
     m_hasCard = true;
     m_field->clear();
+    stopCountdown();
 }
 
 void OtpRow::addToGrid(QGridLayout* grid, int row)
@@ -63,6 +124,7 @@ void OtpRow::addToGrid(QGridLayout* grid, int row)
     grid->addWidget(m_button, row, 0, Qt::AlignTop);
     grid->addWidget(m_field, row, 1, Qt::AlignTop);
     grid->addWidget(m_copy, row, 2, Qt::AlignTop);
+    grid->addWidget(m_seconds, row, 3, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void OtpRow::message(const QString& text)
@@ -78,13 +140,32 @@ void OtpRow::nextOTPButton_released()
     }
     QString password;
     QString text;
-    if (computeCardOTP(&m_card, true, m_context, &password, &text) != CardOtpOk) {
+    Card next = m_card;
+    if (computeCardOTP(&next, true, m_context, &password, &text) != CardOtpOk) {
         if (!text.isEmpty())
             message(text);
         return;
     }
+    const bool counterBased = next.opr() == QLatin1String("00");
+    // A counter-based password is shown only once its counter is on disk: a
+    // restart must never hand out the same password again.
+    if (counterBased && m_storeCounter && m_storeCounter(next) != 0) {
+        password.fill(QLatin1Char('\0'));
+        m_field->clear();
+        stopCountdown();
+        message(tr("Internal error: could not update OTP counter"));
+        return;
+    }
+    m_card = next;
     m_field->setText(password);
     password.fill(QLatin1Char('\0'));
+    if (counterBased) {
+        stopCountdown();
+    } else {
+        m_period = driftedSeconds() / kTotpStepSeconds;
+        tick();
+        m_timer->start();
+    }
     emit counterAdvanced(m_card);
 }
 

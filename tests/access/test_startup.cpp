@@ -434,10 +434,12 @@ void TestStartup::firstUseExitCodes_data()
     QTest::addColumn<QList<int>>("codes");
     QTest::addColumn<int>("result");
     QTest::addColumn<int>("windows");
-    QTest::newRow("cancelled") << false << QList<int>{} << 0 << 0;
-    QTest::newRow("normal close") << true << QList<int>{0} << 0 << 1;
-    QTest::newRow("lock ends the program") << true << QList<int>{2} << 2 << 1;
-    QTest::newRow("restart") << true << QList<int>{42, 0} << 0 << 2;
+    QTest::addColumn<int>("logins");
+    QTest::newRow("cancelled") << false << QList<int>{} << 0 << 0 << 0;
+    QTest::newRow("normal close") << true << QList<int>{0} << 0 << 1 << 0;
+    // The login follows, as after any start with a vault; cancelling it ends the program.
+    QTest::newRow("lock goes to the login") << true << QList<int>{2} << 0 << 1 << 1;
+    QTest::newRow("restart") << true << QList<int>{42, 0} << 0 << 2 << 0;
 }
 
 void TestStartup::firstUseExitCodes()
@@ -446,6 +448,7 @@ void TestStartup::firstUseExitCodes()
     QFETCH(QList<int>, codes);
     QFETCH(int, result);
     QFETCH(int, windows);
+    QFETCH(int, logins);
 
     for (const char* name : {kDbkFileName, kVkFileName, kRsFileName})
         QFile::remove(path(QLatin1String(name)));
@@ -462,7 +465,7 @@ void TestStartup::firstUseExitCodes()
         QVERIFY(c.firstUse);
         QCOMPARE(c.firstArray, m_objects.masterKey);
     }
-    QCOMPARE(dialogs.logins, 0);
+    QCOMPARE(dialogs.logins, logins);
 }
 
 void TestStartup::dataFolderCannotBeCreated()

@@ -55,6 +55,8 @@ private slots:
     void copyNames();
     void authentication();
     void enrollmentAddsThenUpdates();
+    void counterOutOfRange_data();
+    void counterOutOfRange();
     void challengeTarget();
     void pageEscapesValues();
 };
@@ -274,6 +276,38 @@ void TestCodeImport::enrollmentAddsThenUpdates()
     QCOMPARE(upd.card.id(), add.card.id());
     QCOMPARE(upd.card.description(), QStringLiteral("Bank renamed"));
     QVERIFY(!upd.card.bke());
+}
+
+void TestCodeImport::counterOutOfRange_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("counter");
+    QTest::newRow("key URI, negative") << int(CodeKind::KeyUri) << "-3";
+    QTest::newRow("key URI, no room to move on") << int(CodeKind::KeyUri) << "2147483647";
+    QTest::newRow("enrollment, negative") << int(CodeKind::Enrollment) << "-3";
+    QTest::newRow("enrollment, no room to move on") << int(CodeKind::Enrollment) << "2147483647";
+}
+
+// A counter that could never make a password, or overflows at the next one, is refused.
+void TestCodeImport::counterOutOfRange()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, counter);
+    CodeCheck check;
+    if (kind == int(CodeKind::KeyUri)) {
+        check = uriCheck("otpauth://hotp/ACME:alice?secret=" + kSecret32 + "&counter=" + counter);
+    } else {
+        check.failed = false;
+        check.close = true;
+        check.sqFields = {{"EID", "e9"}, {"LID", "l9"}, {"EDE", "Bank"},  {"UID", "carol"},    {"EXD", "20301231"},
+                          {"OPR", "00"}, {"OLN", "8"},  {"OIC", counter}, {"SEE", kSecretHex}, {"BKE", "1"}};
+    }
+    QVector<Card> cards{Card(1)};
+    const CodeImport r = importCode(CodeKind(kind), check, cards, nullptr, CardOtpContext());
+    QVERIFY(r.result != int(ImportOk));
+    QCOMPARE(r.message, QStringLiteral("The OTP counter must be between 0 and 2147483646"));
+    QCOMPARE(r.operation, CardOperation::None);
+    QCOMPARE(cards.size(), 1);
 }
 
 void TestCodeImport::challengeTarget()

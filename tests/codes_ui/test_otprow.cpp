@@ -13,8 +13,11 @@
 #include "cards/card.h"
 #include "codes/ui/otppage.h"
 #include "codes/ui/otprow.h"
+#include "otp/hotp.h"
 #include "otp/timecheck.h"
 #include "tests/common/recordingprompter.h"
+
+#include <QLabel>
 
 namespace {
 
@@ -58,6 +61,9 @@ private slots:
     void timeBasedPassword();
     void refusals_data();
     void refusals();
+    void counterStoredBeforeShown_data();
+    void counterStoredBeforeShown();
+    void timeBasedRefreshes();
     void copyConfirms();
     void otpPage();
     void questionsGoThroughThePrompter();
@@ -274,6 +280,78 @@ void TestOtpRow::questionsGoThroughThePrompter()
         QCOMPARE(ask(0), choice);
     }
     QCOMPARE(prompter.questions.size(), 4);
+}
+
+void TestOtpRow::counterStoredBeforeShown_data()
+{
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("stored: shown") << true;
+    QTest::newRow("not stored: nothing shown") << false;
+}
+
+// The password of a counter-based card appears only after its counter is on disk.
+void TestOtpRow::counterStoredBeforeShown()
+{
+    QFETCH(bool, stored);
+    RecordingPrompter prompter;
+    QWidget host;
+    OtpRow row(&host);
+    row.setCard(otpCard("00", 6, 3));
+    QStringList shownWhenStored;
+    int storedCounter = -1;
+    row.setCounterStore([&](Card& card) {
+        shownWhenStored << row.field()->text();
+        storedCounter = card.oic();
+        return stored ? 0 : 1;
+    });
+    QSignalSpy advanced(&row, &OtpRow::counterAdvanced);
+    QTest::mouseClick(row.button(), Qt::LeftButton);
+    QCOMPARE(shownWhenStored, QStringList{QString()});
+    QCOMPARE(storedCounter, 4);
+    QCOMPARE(row.field()->text(), stored ? QStringLiteral("969429") : QString());
+    QCOMPARE(prompter.messages,
+             stored ? QStringList() : QStringList{QStringLiteral("Internal error: could not update OTP counter")});
+    QCOMPARE(advanced.count(), stored ? 1 : 0);
+    // Unsaved, the row keeps the counter on disk: the next press tries the same one.
+    QCOMPARE(row.card().oic(), stored ? 4 : 3);
+}
+
+// A time-based password shows its seconds left and is replaced when its period ends.
+void TestOtpRow::timeBasedRefreshes()
+{
+    RecordingPrompter prompter;
+    FixedDriftStore store;
+    store.drift = 7;
+    QWidget host;
+    auto* grid = new QGridLayout(&host);
+    OtpRow row(&host);
+    row.addToGrid(grid, 0);
+    row.setCard(otpCard("01", 8, 0));
+    const qint64 start = 1111111080 + 7; // a period starts here, after the drift
+    qint64 clock = start + 24;
+    store.checked = QDateTime::fromSecsSinceEpoch(clock, Qt::UTC).toString(QStringLiteral("yyyyMMddHHmmss"));
+    CardOtpContext context;
+    context.store = &store;
+    context.clock = [&clock] { return QDateTime::fromSecsSinceEpoch(clock, Qt::UTC); };
+    row.setContext(context);
+    const QString secret = QString::fromLatin1(QByteArray::fromHex(kSecretHex.toLatin1()).toBase64());
+
+    QTest::mouseClick(row.button(), Qt::LeftButton);
+    QCOMPARE(row.field()->text(), generateTOTPAt(8, secret, 7, clock));
+    QCOMPARE(row.secondsLabel()->text(), QStringLiteral("6 s left"));
+    const QString first = row.field()->text();
+
+    clock += 4;
+    QVERIFY(QMetaObject::invokeMethod(&row, "tick"));
+    QCOMPARE(row.secondsLabel()->text(), QStringLiteral("2 s left"));
+    QCOMPARE(row.field()->text(), first);
+
+    clock += 3; // into the next period
+    QVERIFY(QMetaObject::invokeMethod(&row, "tick"));
+    QCOMPARE(row.field()->text(), generateTOTPAt(8, secret, 7, clock));
+    QVERIFY(row.field()->text() != first);
+    QCOMPARE(row.secondsLabel()->text(), QStringLiteral("29 s left"));
+    QVERIFY(prompter.messages.isEmpty());
 }
 
 QTEST_MAIN(TestOtpRow)

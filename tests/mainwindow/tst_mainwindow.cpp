@@ -509,9 +509,15 @@ void TestMainWindow::leavingTheLoop()
             win->findChild<QAction*>(QStringLiteral("actionLanguage_it_IT"))->trigger();
         }
     });
-    // Nothing else may end the loop: a guard ends it with a code no path uses.
-    QTimer::singleShot(3000, qApp, [] { qApp->exit(-7); });
-    QCOMPARE(qApp->exec(), exitCode);
+    // Nothing else may end the loop: a guard ends it with a code no path uses. It
+    // goes with this row, or it would end a later row's loop.
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, qApp, [] { qApp->exit(-7); });
+    guard.start(3000);
+    const int code = qApp->exec();
+    guard.stop();
+    QCOMPARE(code, exitCode);
     QVERIFY(!win->errorExit());
     if (how.startsWith(QLatin1String("language"))) {
         QCOMPARE(m_prompter.questions.last().first, QStringLiteral("Changes need restarting"));

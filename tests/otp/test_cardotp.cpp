@@ -61,6 +61,8 @@ private slots:
     void clockRule_data();
     void clockRule();
     void freshMeasurementIsUsed();
+    void lastCounterStillWorks();
+    void passwordOfTheMomentShown();
 };
 
 void TestCardOtp::refusals_data()
@@ -81,6 +83,9 @@ void TestCardOtp::refusals_data()
     QTest::newRow("empty secret") << 5 << "00" << 6 << 3 << QString() << int(CardOtpInvalidData) << invalid;
     QTest::newRow("secret not hexadecimal") << 5 << "00" << 6 << 3 << "zz" << int(CardOtpInvalidData) << invalid;
     QTest::newRow("257 digits") << 5 << "00" << 257 << 3 << kRfcHex << int(CardOtpInvalidData) << invalid;
+    // One more would not fit the counter: refused before a password is made.
+    QTest::newRow("counter at 2147483647") << 5 << "00" << 6 << 2147483647 << kRfcHex << int(CardOtpCounterOutOfRange)
+                                           << "The OTP counter must be between 0 and 2147483646";
 }
 
 void TestCardOtp::refusals()
@@ -247,6 +252,41 @@ void TestCardOtp::freshMeasurementIsUsed()
     QString password, text;
     QCOMPARE(computeCardOTP(&c, true, ctx, &password, &text), int(CardOtpOk));
     QCOMPARE(password, QStringLiteral("89005924"));
+}
+
+void TestCardOtp::lastCounterStillWorks()
+{
+    Card c = otpCard("00", 6, 2147483646);
+    QString password, text;
+    QCOMPARE(computeCardOTP(&c, true, CardOtpContext(), &password, &text), int(CardOtpOk));
+    QCOMPARE(password, generateHOTP(6, kRfcBase64, 2147483646));
+    QCOMPARE(c.oic(), 2147483647);
+    QCOMPARE(computeCardOTP(&c, true, CardOtpContext(), &password, &text), int(CardOtpCounterOutOfRange));
+    QVERIFY(password.isEmpty());
+    QCOMPARE(c.oic(), 2147483647);
+}
+
+// The clock question takes the user 14 s, across a 30-s boundary: the password is
+// the one of the moment it is made, not of the click.
+void TestCardOtp::passwordOfTheMomentShown()
+{
+    Card c = otpCard("01", 8, 0);
+    MemoryStore store;
+    store.checked = stamp(kNow.addDays(-30));
+    const qint64 clicked = (kNow.toSecsSinceEpoch() / 30) * 30 + 20;
+    qint64 clock = clicked;
+    CardOtpContext ctx;
+    ctx.store = &store;
+    ctx.clock = [&clock] { return QDateTime::fromSecsSinceEpoch(clock, Qt::UTC); };
+    ctx.runTimeCheck = [] { return false; };
+    ctx.confirmUnvalidatedTime = [&clock] {
+        clock += 14;
+        return true;
+    };
+    QString password, text;
+    QCOMPARE(computeCardOTP(&c, true, ctx, &password, &text), int(CardOtpOk));
+    QCOMPARE(password, generateTOTPAt(8, kRfcBase64, 0, clicked + 14));
+    QVERIFY(password != generateTOTPAt(8, kRfcBase64, 0, clicked));
 }
 
 QTEST_GUILESS_MAIN(TestCardOtp)
