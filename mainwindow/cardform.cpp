@@ -223,8 +223,10 @@ void CardForm::rebuild()
         applyMask();
     setUpdatesEnabled(true);
     if (m_mode != ViewMode) {
-        if (auto* name = findChild<QPlainTextEdit*>(QStringLiteral("CardName")))
+        if (auto* name = findChild<QPlainTextEdit*>(QStringLiteral("CardName"))) {
             name->setFocus();
+            name->moveCursor(QTextCursor::End);
+        }
     }
 }
 

@@ -175,7 +175,8 @@ void TestWindowFaults::cleanup()
 std::unique_ptr<MainWindow> TestWindowFaults::openWindow()
 {
     auto w = std::make_unique<MainWindow>(QByteArray(), 3, m_objects.masterKey, nullptr, QString());
-    PlatformTimeDriftStore().storeTimeDrift(0, QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")));
+    PlatformTimeDriftStore().storeTimeDrift(0,
+                                            QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")));
     w->show();
     if (!QTest::qWaitForWindowExposed(w.get()))
         qWarning("window not exposed");
@@ -275,10 +276,14 @@ void TestWindowFaults::untouchedEditWritesNothing_data()
 {
     QTest::addColumn<QString>("birth");
     QTest::addColumn<QString>("expiry");
-    QTest::newRow("no dates") << "" << "";
-    QTest::newRow("stored dates") << "1980/02/29" << "2031/12/01";
-    QTest::newRow("date in the shown format") << "1980-02-29" << "";
-    QTest::newRow("text that is no date") << "spring 1980" << "";
+    QTest::newRow("no dates") << ""
+                              << "";
+    QTest::newRow("stored dates") << "1980/02/29"
+                                  << "2031/12/01";
+    QTest::newRow("date in the shown format") << "1980-02-29"
+                                              << "";
+    QTest::newRow("text that is no date") << "spring 1980"
+                                          << "";
 }
 
 void TestWindowFaults::untouchedEditWritesNothing()
@@ -494,10 +499,25 @@ void TestWindowFaults::digitsAfterClickInTheMiddle_data()
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
     QTest::newRow("empty card number") << kCardNumber << "Card Number"
-                                       << "" << "4000123412341234" << "4000123412341234";
-    QTest::newRow("empty PIN") << kPin << "PIN" << "" << "2468" << "2468";
-    QTest::newRow("CVV with digits") << kCvv << "CVV" << "12" << "3" << "123";
-    QTest::newRow("PIN with digits") << kPin << "PIN" << "90" << "210" << "90210";
+                                       << ""
+                                       << "4000123412341234"
+                                       << "4000123412341234";
+    QTest::newRow("empty PIN") << kPin << "PIN"
+                               << ""
+                               << "2468"
+                               << "2468";
+    QTest::newRow("long PIN") << kPin << "PIN"
+                              << ""
+                              << "123456789012"
+                              << "123456789012";
+    QTest::newRow("CVV with digits") << kCvv << "CVV"
+                                     << "12"
+                                     << "3"
+                                     << "123";
+    QTest::newRow("PIN with digits") << kPin << "PIN"
+                                     << "90"
+                                     << "210"
+                                     << "90210";
 }
 
 void TestWindowFaults::digitsAfterClickInTheMiddle()
