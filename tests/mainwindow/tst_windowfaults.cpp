@@ -35,6 +35,7 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -126,6 +127,7 @@ private slots:
     void digitsAfterClickInTheMiddle_data();
     void digitsAfterClickInTheMiddle();
     void clearedSearchListsAll();
+    void settingsSaveFailureIsShown_data();
     void settingsSaveFailureIsShown();
     void emptySecretShowsEmpty();
     void searchWithoutMatchSaysSo();
@@ -563,23 +565,47 @@ void TestWindowFaults::clearedSearchListsAll()
     QCOMPARE(listed, (QStringList{QStringLiteral("Forum"), QStringLiteral("Mailbox"), QStringLiteral("Shopping")}));
 }
 
+void TestWindowFaults::settingsSaveFailureIsShown_data()
+{
+    QTest::addColumn<bool>("lock");
+    QTest::newRow("closing the window") << false;
+    // A lock leaves at once; the next login says it.
+    QTest::newRow("lock") << true;
+}
+
 void TestWindowFaults::settingsSaveFailureIsShown()
 {
+    QFETCH(bool, lock);
     auto w = openWindow();
     // A folder where the settings file goes: the save cannot replace it.
     QFile::remove(QDir(dataFolderPath()).filePath(QLatin1String(kSettingsFileName)));
     QVERIFY(QDir().mkpath(QDir(dataFolderPath()).filePath(QLatin1String(kSettingsFileName)) + QStringLiteral("/x")));
-    QTimer::singleShot(0, w.get(), [&w] { w->findChild<QAction*>(QStringLiteral("actionExit"))->trigger(); });
+    QTimer::singleShot(0, w.get(), [&w, lock] {
+        if (lock)
+            w->lockWindow();
+        else
+            w->findChild<QAction*>(QStringLiteral("actionExit"))->trigger();
+    });
     QTimer guard;
     guard.setSingleShot(true);
     connect(&guard, &QTimer::timeout, qApp, [] { qApp->exit(-7); });
     guard.start(3000);
     const int code = qApp->exec();
     guard.stop();
-    QCOMPARE(code, 0);
-    QCOMPARE(m_hooks.messages.size(), 1);
-    QVERIFY2(m_hooks.messages.first().startsWith(QLatin1String("The settings could not be saved")),
-             qPrintable(m_hooks.messages.first()));
+    QCOMPARE(code, lock ? int(MainWindow::kExitLock) : 0);
+    const QLatin1String said("The settings could not be saved");
+    if (lock) {
+        QVERIFY(m_hooks.messages.isEmpty());
+        w.reset();
+        // Shown by hand: openWindow forgets what the window says while opening.
+        w = std::make_unique<MainWindow>(QByteArray(), 3, m_objects.masterKey, nullptr, QString());
+        w->show();
+        QTRY_VERIFY(std::any_of(m_hooks.messages.begin(), m_hooks.messages.end(),
+                                [&said](const QString& m) { return m.startsWith(said); }));
+    } else {
+        QCOMPARE(m_hooks.messages.size(), 1);
+        QVERIFY2(m_hooks.messages.first().startsWith(said), qPrintable(m_hooks.messages.first()));
+    }
 }
 
 void TestWindowFaults::emptySecretShowsEmpty()
