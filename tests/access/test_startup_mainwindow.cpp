@@ -122,11 +122,13 @@ void TestStartupMainWindow::firstUseLockThenLogin()
     dialogs.firstUseObjects = objects;
     RealFactory factory;
     {
+        // The lock leads to the login, cancelled here.
         Startup startup(&factory, &dialogs, &prompter);
-        QCOMPARE(startup.run(), kExitLock);
+        QCOMPARE(startup.run(), kExitNormal);
     }
     QCOMPARE(dialogs.firstUses, 1);
     QCOMPARE(factory.firstUseWindows, 1);
+    QCOMPARE(dialogs.logins, 1);
     QVERIFY(factory.lockArmed);
     QVERIFY(!Startup::keyFilesMissing());
 
@@ -136,7 +138,7 @@ void TestStartupMainWindow::firstUseLockThenLogin()
     QCOMPARE(again.run(), kExitNormal);
     QCOMPARE(dialogs.firstUses, 1);
     QCOMPARE(factory.loginWindows, 1);
-    QCOMPARE(dialogs.logins, 2);
+    QCOMPARE(dialogs.logins, 3);
     QVERIFY(prompter.messages.isEmpty());
     QVERIFY(prompter.wrongPasswordTexts.isEmpty());
 }
