@@ -3,17 +3,16 @@
 // Esc or a lock, HOTP passwords shown before their counter was stored, digits lost
 // in masked fields, and the smaller things of the window.
 
-#include "app/datafolder.h"
 #include "cards/card.h"
 #include "cards/cardstore.h"
 #include "cards/cardtype.h"
-#include "codes/ui/codesprompter.h"
 #include "mainwindow/cardform.h"
 #include "mainwindow/lockhandover.h"
 #include "mainwindow/mainwindow.h"
 #include "otp/timecheck.h"
 #include "settings/settings.h"
-#include "tests/codes_ui/recordingprompter.h"
+#include "tests/common/recordingprompter.h"
+#include "vault/vaultlocation.h"
 #include "windowtestbase.h"
 
 #include <QAction>
@@ -54,7 +53,7 @@ constexpr int kBirthDate = 23; // read back as 17, which shares its internal lab
 const QString kRfcSecretHex = QStringLiteral("3132333435363738393031323334353637383930");
 
 // A prompter that can act while its question is open, as a lock timer would.
-class HookPrompter : public TestPrompter
+class HookPrompter : public RecordingPrompter
 {
 public:
     bool ask(QWidget* parent, const QString& title, const QString& text, bool defaultYes) override
@@ -64,7 +63,7 @@ public:
             onAsk = nullptr;
             hook();
         }
-        return TestPrompter::ask(parent, title, text, defaultYes);
+        return RecordingPrompter::ask(parent, title, text, defaultYes);
     }
     std::function<void()> onAsk;
 };
@@ -149,14 +148,12 @@ private:
     void pressEdit(MainWindow* w);
 
     HookPrompter m_hooks;
-    RecordingPrompter m_codes;
 };
 
 void TestWindowFaults::initTestCase()
 {
     createVault(QString::fromLatin1(kPassword), 41, 3);
     Prompter::setInstance(&m_hooks);
-    CodesPrompter::setInstance(&m_codes);
 }
 
 void TestWindowFaults::init()
@@ -164,7 +161,6 @@ void TestWindowFaults::init()
     openDataFolder();
     m_hooks.reset();
     m_hooks.onAsk = nullptr;
-    m_codes.reset();
     LockHandover::instance().clear();
 }
 
@@ -199,7 +195,7 @@ QString TestWindowFaults::storeCard(int type, const QString& description, const 
         if (contents.contains(f->templateId()))
             f->setContent(contents.value(f->templateId()));
     }
-    if (saveCard(card, dataFolderPath(), m_storageKey, false, false, false, false) != 0)
+    if (saveCard(card, dataFolderPath(), m_storageKey, CardSaveNew) != 0)
         return QString();
     return card.id();
 }
@@ -461,7 +457,7 @@ void TestWindowFaults::hotpFailedSaveShowsNothing()
     card.setDescription(QStringLiteral("Counter card"));
     card.setOtpData(QStringLiteral("00"), 6, 3, QString(), QString(), QStringLiteral("Counter card"),
                     QStringLiteral("alice"), QStringLiteral("20380101"), kRfcSecretHex, false);
-    QCOMPARE(saveCard(card, dataFolderPath(), m_storageKey, false, false, false, false), 0);
+    QCOMPARE(saveCard(card, dataFolderPath(), m_storageKey, CardSaveNew), 0);
     auto w = openWindow();
     QCOMPARE(w->cardForm()->currentCard()->id(), card.id());
     auto* button = w->findChild<QPushButton*>(QStringLiteral("OTPButton"));
@@ -475,14 +471,15 @@ void TestWindowFaults::hotpFailedSaveShowsNothing()
 
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(field->text(), QString());
-    QStringList said = m_codes.messages + m_hooks.messages;
-    QCOMPARE(said, QStringList{QStringLiteral("Internal error: could not update OTP counter")});
+    QCOMPARE(m_hooks.messages, QStringList{QStringLiteral("Internal error: could not update OTP counter")});
     QCOMPARE(w->cardIndex().cardById(card.id())->oic(), 3);
     QCOMPARE(w->cardForm()->currentCard()->oic(), 3);
 
     // Writable again: the password of counter 3 ("969429" in RFC 4226) and 4 on disk.
     QVERIFY(QDir(path).removeRecursively());
-    QCOMPARE(saveCard(card, dataFolderPath(), m_storageKey, true, true, true, true), 0);
+    QCOMPARE(saveCard(card, dataFolderPath(), m_storageKey,
+                      CardSaveUpdate | CardSaveKeepDate | CardSaveKeepStatus | CardSaveKeepId),
+             0);
     QTest::mouseClick(button, Qt::LeftButton);
     QCOMPARE(field->text(), QStringLiteral("969429"));
     Card stored;
