@@ -88,7 +88,8 @@ private:
     QPlainTextEdit* m_edit;
 };
 
-inline QToolButton* makeToolButton(QWidget* parent, const QString& name, const QString& tip, const QString& icon, int fieldId)
+inline QToolButton* makeToolButton(QWidget* parent, const QString& name, const QString& tip, const QString& icon,
+                                   int fieldId)
 {
     auto* b = new QToolButton(parent);
     b->setObjectName(name);
