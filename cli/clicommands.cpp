@@ -40,9 +40,9 @@ const QVector<CliCommand>& CliCommands::table()
         {"edit", "ID|DESCRIPTION [--type TYPE] [--field LABEL=VALUE]... [--tags TAGS] [--description TEXT]",
          QT_TR_NOOP("change a card"), &CliCommands::edit},
         {"rm", "ID|DESCRIPTION [--type TYPE]", QT_TR_NOOP("delete a card"), &CliCommands::remove},
-        {"export", "FILE [--encrypt] [--ask-key] [--force]", QT_TR_NOOP("write the cards to a CSV file"),
-         &CliCommands::exportCards},
-        {"import", "FILE [--duplicates skip|rename|overwrite] [--overwrite] [--ask-key]",
+        {"export", "FILE [--encrypt] [--ask-key|--key-file FILE|--card ID|DESCRIPTION] [--force]",
+         QT_TR_NOOP("write the cards to a CSV file"), &CliCommands::exportCards},
+        {"import", "FILE [--duplicates skip|rename|overwrite] [--overwrite] [--ask-key|--key-file FILE|--card CARD]",
          QT_TR_NOOP("add the cards of a CSV file"), &CliCommands::importCards},
         {"passwd", "", QT_TR_NOOP("change the master password (old and new, or the first two lines)"),
          &CliCommands::passwd},
@@ -53,6 +53,19 @@ const QVector<CliCommand>& CliCommands::table()
          QT_TR_NOOP("create or update an OTP card from an otpauth:// URI or an SQ enrollment code, or use an SQ "
                     "authentication code; print the user id and one-time password"),
          &CliCommands::importOtpCode},
+        {"encrypt", "[--key-file FILE|--card ID|DESCRIPTION]",
+         QT_TR_NOOP("encrypt standard input into an armored message; the key is the first line of FILE, a card's "
+                    "shared key or asked on the terminal"),
+         &CliCommands::encryptMessage},
+        {"decrypt", "[--key-file FILE|--card ID|DESCRIPTION]",
+         QT_TR_NOOP("decrypt an armored message (or text holding its body) from standard input"),
+         &CliCommands::decryptMessage},
+        {"generate", "[--length N] [--sets SETS] [--count N]",
+         QT_TR_NOOP("print random passwords; SETS of a (lower case), A (upper case), 0 (digits), s (symbols); "
+                    "length 12 and all four sets unless given"),
+         &CliCommands::generatePasswords},
+        {"strength", "", QT_TR_NOOP("rate the password on the first input line (--json: level, bits, seconds)"),
+         &CliCommands::rateStrength},
         {"help", "", QT_TR_NOOP("show this help"), &CliCommands::help},
     };
     return commands;

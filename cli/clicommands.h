@@ -47,4 +47,9 @@ private:
     static int otp(CliContext& ctx, const QStringList& args);
     static int importOtpCode(CliContext& ctx, const QStringList& args);
     static int help(CliContext& ctx, const QStringList& args);
+    // cmd_tools.cpp
+    static int encryptMessage(CliContext& ctx, const QStringList& args);
+    static int decryptMessage(CliContext& ctx, const QStringList& args);
+    static int generatePasswords(CliContext& ctx, const QStringList& args);
+    static int rateStrength(CliContext& ctx, const QStringList& args);
 };

@@ -9,6 +9,7 @@
 #include "cli/cliargs.h"
 #include "cli/cliexit.h"
 #include "cli/cliio.h"
+#include "cli/clikeysource.h"
 #include "cli/clivault.h"
 #include "crypto/cryptobytes.h"
 #include "otp/cardotp.h"
@@ -79,11 +80,14 @@ int CliCommands::exportCards(CliContext& ctx, const QStringList& args)
 {
     const QString command = QStringLiteral("export");
     CliArgs parsed;
-    int rc = parseOptions(ctx, command, args, optionSpec(1, 1, {"encrypt", "ask-key", "force"}), &parsed);
+    int rc = parseOptions(ctx, command, args, optionSpec(1, 1, {"encrypt", "ask-key", "force"}, {"key-file", "card"}),
+                          &parsed);
     if (rc != CliExitOk)
         return rc;
     const bool askKey = parsed.flag(QStringLiteral("ask-key"));
-    const bool encrypt = parsed.flag(QStringLiteral("encrypt")) || askKey;
+    if (askKey && hasKeySource(parsed))
+        return usageError(ctx, command, tr("--ask-key, --key-file and --card exclude each other"));
+    const bool encrypt = parsed.flag(QStringLiteral("encrypt")) || askKey || hasKeySource(parsed);
     const QString fileName = exportFileName(parsed.positional().at(0), encrypt);
     if (!parsed.flag(QStringLiteral("force")) && QFileInfo::exists(fileName))
         return fail(ctx, tr("File %1 exists: use --force to replace it").arg(fileName), CliExitFileError);
@@ -94,7 +98,8 @@ int CliCommands::exportCards(CliContext& ctx, const QStringList& args)
         return rc;
     QString keyText;
     if (encrypt) {
-        rc = csvKeyText(ctx, command, vault, askKey, true, &keyText);
+        rc = hasKeySource(parsed) ? readCliKey(ctx, command, parsed, &vault, &keyText)
+                                  : csvKeyText(ctx, command, vault, askKey, true, &keyText);
         if (rc != CliExitOk)
             return rc;
     }
@@ -128,9 +133,12 @@ int CliCommands::importCards(CliContext& ctx, const QStringList& args)
 {
     const QString command = QStringLiteral("import");
     CliArgs parsed;
-    int rc = parseOptions(ctx, command, args, optionSpec(1, 1, {"overwrite", "ask-key"}, {"duplicates"}), &parsed);
+    int rc = parseOptions(ctx, command, args,
+                          optionSpec(1, 1, {"overwrite", "ask-key"}, {"duplicates", "key-file", "card"}), &parsed);
     if (rc != CliExitOk)
         return rc;
+    if (parsed.flag(QStringLiteral("ask-key")) && hasKeySource(parsed))
+        return usageError(ctx, command, tr("--ask-key, --key-file and --card exclude each other"));
     const QString modeText =
         parsed.has(QStringLiteral("duplicates")) ? parsed.value(QStringLiteral("duplicates")) : QStringLiteral("skip");
     CardImportRule::Mode mode = CardImportRule::Skip;
@@ -155,7 +163,9 @@ int CliCommands::importCards(CliContext& ctx, const QStringList& args)
         return rc;
     QString keyText;
     if (encrypted) {
-        rc = csvKeyText(ctx, command, vault, parsed.flag(QStringLiteral("ask-key")), false, &keyText);
+        rc = hasKeySource(parsed)
+                 ? readCliKey(ctx, command, parsed, &vault, &keyText)
+                 : csvKeyText(ctx, command, vault, parsed.flag(QStringLiteral("ask-key")), false, &keyText);
         if (rc != CliExitOk)
             return rc;
     }

@@ -35,7 +35,7 @@ QString spaces(int n)
 
 } // namespace
 
-int PwdStrength::evaluate(const QString& password, double* seconds)
+int PwdStrength::evaluate(const QString& password, double* seconds, int* bitsOut)
 {
     const int n = password.size();
     if (n <= 7)
@@ -67,6 +67,8 @@ int PwdStrength::evaluate(const QString& password, double* seconds)
     }
 
     const int bits = static_cast<int>(n * kLog2E * std::log(static_cast<double>(pool)));
+    if (bitsOut)
+        *bitsOut = bits;
     if (seconds)
         *seconds = std::pow(static_cast<double>(pool), n) * kSecondsPerGuess;
     if (bits == 0)

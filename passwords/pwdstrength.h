@@ -22,7 +22,9 @@ public:
 
     // The level of password; *seconds (if given) receives the brute-force time at
     // 2000 guesses per second, -1.0 for OneClass, and is left alone for TooShort.
-    static int evaluate(const QString& password, double* seconds);
+    // *bits (if given) receives the entropy bits when they are computed (8 characters
+    // and two classes or more), and is left alone otherwise.
+    static int evaluate(const QString& password, double* seconds, int* bits = nullptr);
 
     // The HTML verdict shown under the password field.
     static QString strengthText(int level, double seconds);

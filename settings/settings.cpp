@@ -8,6 +8,7 @@
 #include "vault/preflight.h"
 #include "vault/vaultlocation.h"
 
+#include <QDir>
 #include <QDomDocument>
 #include <QFile>
 #include <QRegularExpression>
@@ -372,6 +373,23 @@ QString Settings::passwordSymbols() const
 {
     QByteArray bytes;
     if (armorDecode(value(kPwdSymbols), bytes) != ArmorOk)
+        return QString();
+    return QString::fromUtf8(bytes);
+}
+
+QString Settings::storedPasswordSymbols(const QString& folder)
+{
+    QFile file(QDir(folder).filePath(QLatin1String(kSettingsFileName)));
+    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
+        return QString();
+    const QByteArray data = file.read(kMaxFileSize + 1);
+    QDomDocument doc;
+    if (data.size() > kMaxFileSize || !looksSafeToParse(data) || !doc.setContent(data, false) ||
+        doc.documentElement().tagName() != QLatin1String("settings"))
+        return QString();
+    const QString stored = doc.documentElement().elementsByTagName(kPwdSymbols).item(0).toElement().text().simplified();
+    QByteArray bytes;
+    if (armorDecode(stored, bytes) != ArmorOk)
         return QString();
     return QString::fromUtf8(bytes);
 }

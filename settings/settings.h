@@ -96,6 +96,10 @@ public:
     QString passwordSymbols() const; // empty when the armor does not decode
     [[nodiscard]] bool setPasswordSymbols(const QString& symbols);
 
+    // The password symbols stored in the settings file of folder (readable without the
+    // master password); empty when there is no file or no valid value.
+    static QString storedPasswordSymbols(const QString& folder);
+
     // Replaces computeMachineKey() for this object (tests). Empty restores it.
     void setMachineKeyOverride(const QByteArray& key);
 
