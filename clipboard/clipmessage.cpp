@@ -87,12 +87,16 @@ bool isValidArmorBody(const QString& body)
 
 QString breakArmorBody(const QString& body)
 {
-    QString t = body;
-    if (t.size() <= kArmorLineLength)
-        return t;
-    // Positions count the text as it grows: each line is 76 characters and its "\r\n".
-    for (int i = kArmorLineLength; i <= t.size(); i += kArmorLineLength + 2)
-        t.insert(i, QLatin1String("\r\n"));
+    if (body.size() <= kArmorLineLength)
+        return body;
+    // Every line 76 characters and "\r\n"; a body that fills its last line ends with one too.
+    QString t;
+    t.reserve(body.size() + (body.size() / kArmorLineLength + 1) * 2);
+    for (int i = 0; i < body.size(); i += kArmorLineLength) {
+        t += QStringView(body).mid(i, kArmorLineLength);
+        if (i + kArmorLineLength < body.size() || body.size() % kArmorLineLength == 0)
+            t += QLatin1String("\r\n");
+    }
     return t;
 }
 

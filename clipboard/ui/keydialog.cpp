@@ -177,6 +177,8 @@ void KeyDialog::cardCheckbox_Changed(int state)
     m_cardTree->setColumnCount(3);
     m_cardTree->setColumnHidden(kIdColumn, true);
     m_cardTree->setColumnWidth(kIdColumn, 0);
+    m_cardTree->header()->setStretchLastSection(false);
+    m_cardTree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
     m_cardTree->setMinimumHeight(140);
     m_keyLayout->addWidget(m_selectLabel);
     m_keyLayout->addWidget(m_cardTree);
@@ -246,6 +248,8 @@ void KeyDialog::cardTree_itemClicked(QTreeWidgetItem* item, int)
         m_fieldTree->setColumnCount(3);
         m_fieldTree->setColumnHidden(kIdColumn, true);
         m_fieldTree->setMaximumHeight(90);
+        m_fieldTree->header()->setStretchLastSection(false);
+        m_fieldTree->header()->setSectionResizeMode(0, QHeaderView::Stretch);
         m_keyLayout->addWidget(m_fieldTree);
         connect(m_fieldTree, &QTreeWidget::itemClicked, this, &KeyDialog::passwordFieldTree_itemClicked);
     }
