@@ -8,6 +8,7 @@
 #include "cli/cardinput.h"
 #include "cli/cliargs.h"
 #include "cli/cliexit.h"
+#include "cli/cliaccounts.h"
 #include "cli/cliio.h"
 #include "cli/clitime.h"
 #include "cli/clivault.h"
@@ -232,6 +233,8 @@ int CliCommands::importOtpCode(CliContext& ctx, const QStringList& args)
             return ExistingCardChoice::CreateAnother;
         return ExistingCardChoice::Abort;
     };
+    if (kind == CodeKind::Migration)
+        return importExportedAccounts(ctx, vault, check, prompt, clock.context());
     const CodeImport result = importCode(kind, check, vault.cards(), prompt, clock.context());
     switch (result.result) {
     case ImportOk:

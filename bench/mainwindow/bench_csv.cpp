@@ -39,14 +39,16 @@ public:
 // Cards written straight as files: the store's atomic save syncs each one.
 bool makeCards(const QString& folder, const QByteArray& key, int count)
 {
-    for (int i = 0; i < count; ++i) {
+    // OTP cards are never exported: only the other types are made.
+    for (int i = 0, made = 0; made < count; ++i) {
+        if (1 + i % 15 == 5)
+            continue;
+        ++made;
         Card card(1 + i % 15);
         card.setDescription(QStringLiteral("card %1, \"quoted\"").arg(i));
         card.setTags(QStringLiteral("bench,t%1").arg(i % 7));
         for (int f = 0; f < card.fieldCount(); ++f)
             card.fieldAt(f)->setContent(QStringLiteral("value %1-%2\nsecond line").arg(i).arg(f));
-        if (card.isOtp())
-            continue;
         QString xml;
         if (cardToXml(card, &xml) != 0)
             return false;

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QJsonArray>
+#include <QUrl>
 
 #include <cmath>
 
@@ -34,6 +35,7 @@ private slots:
     void strength_data();
     void strength();
     void csvWithKeyFileAndCard();
+    void importCodeOfAuthenticatorExport();
 
 private:
     Run run(const QStringList& args, const QString& input, const QString& dataDir = QString()) const
@@ -320,6 +322,76 @@ void TestCliTools::csvWithKeyFileAndCard()
                 QStringLiteral("--duplicates"), QStringLiteral("skip")},
                kPassword + QLatin1Char('\n'), m_env);
     QVERIFY2(r.code == 0, qPrintable(r.err));
+}
+
+void TestCliTools::importCodeOfAuthenticatorExport()
+{
+    // Two accounts of one export: SHA1 (imported) and SHA256 (named and refused).
+    auto account = [](const QByteArray& name, int algorithm) {
+        QByteArray a;
+        auto field = [&a](int n, const QByteArray& v) {
+            a += char(n << 3 | 2);
+            a += char(v.size());
+            a += v;
+        };
+        field(1, QByteArray("12345678901234567890"));
+        field(2, name);
+        field(3, QByteArray("Shop"));
+        a += char(4 << 3);
+        a += char(algorithm);
+        a += char(6 << 3);
+        a += char(2);
+        return a;
+    };
+    QByteArray payload;
+    for (const QByteArray& acc : {account("anna", 1), account("bert", 2)}) {
+        payload += char(1 << 3 | 2);
+        payload += char(acc.size());
+        payload += acc;
+    }
+    const QString uri = QStringLiteral("otpauth-migration://offline?data=") +
+                        QString::fromLatin1(QUrl::toPercentEncoding(QString::fromLatin1(payload.toBase64())));
+    const QString dir = m_root.filePath(QStringLiteral("codes"));
+    Run r = runCli(dir, {QStringLiteral("init")}, kPassword + QLatin1Char('\n'), m_env);
+    QCOMPARE(r.code, 0);
+    const QStringList args{QStringLiteral("--json"), QStringLiteral("import-code"), uri,
+                           QStringLiteral("--no-time-check"), QStringLiteral("--force")};
+    r = runCli(dir, args, kPassword + QLatin1Char('\n'), m_env);
+    QCOMPARE(r.code, 1);
+    QJsonObject o = r.json();
+    QCOMPARE(o.value("accounts").toArray().size(), 1);
+    QCOMPARE(o.value("accounts").toArray().at(0).toObject().value("userId").toString(), QStringLiteral("anna"));
+    QCOMPARE(o.value("accounts").toArray().at(0).toObject().value("operation").toString(), QStringLiteral("add"));
+    // After the clock warning that --force answers, one line per refused account.
+    const QStringList named = r.errLines().filter(QRegularExpression(QStringLiteral("^Shop: ")));
+    QCOMPARE(named.size(), 1);
+    QVERIFY2(named.first().startsWith(QLatin1String("Shop: bert: OTP authenticator: unsupported algorithm SHA256")),
+             qPrintable(r.err));
+
+    // Again: anna's card exists; --copy adds another one, "Shop (copy)".
+    r = runCli(dir, args, kPassword + QLatin1Char('\n'), m_env);
+    QCOMPARE(r.code, 1);
+    QVERIFY(r.err.contains(QLatin1String("Shop: anna: OTP auth card already exists")));
+    r = runCli(dir, args + QStringList{QStringLiteral("--copy")}, kPassword + QLatin1Char('\n'), m_env);
+    o = r.json();
+    QCOMPARE(o.value("accounts").toArray().at(0).toObject().value("description").toString(),
+             QStringLiteral("Shop (copy)"));
+
+    // The same export as a QR image: anna again (refused without an option), bert named.
+    const QString image = m_root.filePath(QStringLiteral("export.png"));
+    QCOMPARE(QProcess::execute(QStringLiteral("qrencode"), {QStringLiteral("-o"), image, uri}), 0);
+    r = runCli(dir,
+               {QStringLiteral("import-code"), QStringLiteral("--qr"), image, QStringLiteral("--no-time-check"),
+                QStringLiteral("--force"), QStringLiteral("--overwrite")},
+               kPassword + QLatin1Char('\n'), m_env);
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.out.contains(QLatin1String("Card updated: ")), qPrintable(r.out + r.err));
+    QVERIFY(r.err.contains(QLatin1String("Shop: bert: OTP authenticator: unsupported algorithm SHA256")));
+
+    // A damaged export changes nothing and asks for no password.
+    r = runCli(dir, {QStringLiteral("import-code"), uri.left(uri.size() - 8)}, QString(), m_env);
+    QCOMPARE(r.code, 1);
+    QCOMPARE(r.errLines().size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TestCliTools)
