@@ -173,7 +173,11 @@ CodeCheck checkKeyUriMap(const QMap<QString, QString>& map)
 CodeCheck checkMigrationAccount(const QMap<QString, QString>& account)
 {
     CodeCheck c;
-    if (account.contains(QStringLiteral("type"))) {
+    if (account.value(QStringLiteral("user")).isEmpty() || account.value(QStringLiteral("secret")).isEmpty()) {
+        // What parseKeyUri refuses in a Key URI: no account name, no secret.
+        c = refuse("OTP authenticator: incorrect Key URI Format");
+        c.close = true;
+    } else if (account.contains(QStringLiteral("type"))) {
         c = refuse("OTP authenticator: unsupported code type ");
         c.message += account.value(QStringLiteral("type"));
         c.close = true;

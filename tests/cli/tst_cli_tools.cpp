@@ -377,15 +377,16 @@ void TestCliTools::importCodeOfAuthenticatorExport()
     QCOMPARE(o.value("accounts").toArray().at(0).toObject().value("description").toString(),
              QStringLiteral("Shop (copy)"));
 
-    // The same export as a QR image: anna again (refused without an option), bert named.
+    // The same export as a QR image: anna copied once more, bert named.
     const QString image = m_root.filePath(QStringLiteral("export.png"));
     QCOMPARE(QProcess::execute(QStringLiteral("qrencode"), {QStringLiteral("-o"), image, uri}), 0);
     r = runCli(dir,
                {QStringLiteral("import-code"), QStringLiteral("--qr"), image, QStringLiteral("--no-time-check"),
-                QStringLiteral("--force"), QStringLiteral("--overwrite")},
+                QStringLiteral("--force"), QStringLiteral("--copy")},
                kPassword + QLatin1Char('\n'), m_env);
     QCOMPARE(r.code, 1);
-    QVERIFY2(r.out.contains(QLatin1String("Card updated: ")), qPrintable(r.out + r.err));
+    QVERIFY2(r.out.contains(QLatin1String("Card added: ")) && r.out.contains(QLatin1String("Shop (copy 2)")),
+             qPrintable(r.out + r.err));
     QVERIFY(r.err.contains(QLatin1String("Shop: bert: OTP authenticator: unsupported algorithm SHA256")));
 
     // A damaged export changes nothing and asks for no password.

@@ -223,6 +223,8 @@ void TestMigration::accountChecks_data()
     QTest::newRow("MD5 named") << 4 << 2 << "Example: alice@example.com: OTP authenticator: unsupported algorithm MD5";
     QTest::newRow("unknown type named") << 1 << 0
                                         << "Example: alice@example.com: OTP authenticator: unsupported code type 0";
+    QTest::newRow("no account name") << 1 << -1 << "Example: : OTP authenticator: incorrect Key URI Format";
+    QTest::newRow("no secret") << 1 << -2 << "Example: alice@example.com: OTP authenticator: incorrect Key URI Format";
 }
 
 void TestMigration::accountChecks()
@@ -233,6 +235,13 @@ void TestMigration::accountChecks()
     Acc a;
     a.algorithm = algorithm;
     a.type = type;
+    // -1: a TOTP account without a name, -2: one without a secret.
+    if (type == -1)
+        a.name.clear();
+    if (type == -2)
+        a.secret.clear();
+    if (type < 0)
+        a.type = 2;
     QVector<StringMap> accounts;
     QCOMPARE(MigrationReader::read(uri(payload({a})), &accounts), int(MigrationReader::Ok));
     const CodeCheck c = checkMigrationAccount(accounts.first());
