@@ -3,6 +3,7 @@
 #include "cards/cardstore.h"
 #include "cli/cardinput.h"
 #include "cli/clicommands.h"
+#include "cli/clicommon.h"
 #include "cli/cliexit.h"
 #include "cli/cliio.h"
 #include "cli/clivault.h"
@@ -53,9 +54,7 @@ QString store(CliVault& vault, Card& card, bool update)
     if (vault.descriptionTaken(description, card.categoryId(), update ? card.id() : QString()))
         return CliCommands::tr("Description already assigned to another card of the same type");
     card.setDescription(description);
-    QByteArray key = vault.storageKey();
-    const int saved = saveCard(card, vault.folder(), key, update, false, false, false);
-    wipeBytes(key);
+    const int saved = cli::saveInVault(vault, card, update);
     if (saved != 0)
         return CliCommands::tr("Internal error ") + QString::number(saved) + CliCommands::tr(" from manageCard");
     QVector<Card>& cards = vault.cards();

@@ -3,7 +3,6 @@
 
 #include "cli/clicommands.h"
 
-#include "app/datafolder.h"
 #include "cli/cliargs.h"
 #include "cli/cliexit.h"
 #include "cli/cliio.h"
