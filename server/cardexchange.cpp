@@ -47,10 +47,7 @@ std::string lower(std::string s)
 
 } // namespace
 
-CardExchange::CardExchange(Storage& storage)
-    : m_storage(storage)
-{
-}
+CardExchange::CardExchange(Storage& storage) : m_storage(storage) {}
 
 SyncReply CardExchange::fail(const std::string& oper, const SyncSession& session, int err)
 {
@@ -225,8 +222,8 @@ SyncReply CardExchange::download(const std::map<std::string, std::string>& field
     if (commandLetter(ackCommand) == 'S')
         ++session.downloaded;
     else
-        serverLog("warn", "card_not_taken", {{"user", session.user}, {"trid", session.trid}, {"cardid", ackCardId},
-                                             {"ack", ackCommand}});
+        serverLog("warn", "card_not_taken",
+                  {{"user", session.user}, {"trid", session.trid}, {"cardid", ackCardId}, {"ack", ackCommand}});
     session.downloads.pop_front();
     session.awaitingAck = false;
     return sendNext(session);

@@ -17,8 +17,8 @@ enum MergeAction {
 struct MergeDecision
 {
     MergeAction action = MERGE_CURRENT;
-    bool deviceBehind = false;  // the server's copy is newer: send it down in this transaction
-    bool askResend = false;     // the device holds a card the server lacks but sent no content
+    bool deviceBehind = false; // the server's copy is newer: send it down in this transaction
+    bool askResend = false;    // the device holds a card the server lacks but sent no content
 };
 
 // command: the device's sync status letter ('N', 'C', ' ' carry content; 'S' and 'D' do not).

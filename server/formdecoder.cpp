@@ -16,9 +16,7 @@ int hexValue(char c)
 } // namespace
 
 FormDecoder::FormDecoder(std::function<size_t(const std::string&)> capFor, size_t maxFields, size_t maxKeyLength)
-    : m_capFor(std::move(capFor))
-    , m_maxFields(maxFields)
-    , m_maxKeyLength(maxKeyLength)
+    : m_capFor(std::move(capFor)), m_maxFields(maxFields), m_maxKeyLength(maxKeyLength)
 {
 }
 

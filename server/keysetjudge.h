@@ -11,10 +11,10 @@
 #include <string>
 
 enum KeyVerdict {
-    KEYS_ACCEPTED = 0,   // both proofs match the current set
-    KEYS_REGISTER = 1,   // no set yet, or a newer one: store it as current; both proofs accepted
-    KEYS_SEND_SET = 2,   // the device proved the current master key but holds another set: send it
-    KEYS_REFUSED = 3,    // neither proof is good enough: send RS1 so the user can prove the password
+    KEYS_ACCEPTED = 0, // both proofs match the current set
+    KEYS_REGISTER = 1, // no set yet, or a newer one: store it as current; both proofs accepted
+    KEYS_SEND_SET = 2, // the device proved the current master key but holds another set: send it
+    KEYS_REFUSED = 3,  // neither proof is good enough: send RS1 so the user can prove the password
 };
 
 struct KeyClaim

@@ -1,9 +1,6 @@
 #include "server/loginthrottle.h"
 
-LoginThrottle::LoginThrottle(const ThrottlePolicy& policy)
-    : m_policy(policy)
-{
-}
+LoginThrottle::LoginThrottle(const ThrottlePolicy& policy) : m_policy(policy) {}
 
 bool LoginThrottle::blocked(std::map<std::string, Entry>& table, const std::string& key, int64_t nowMs)
 {

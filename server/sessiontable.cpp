@@ -1,9 +1,6 @@
 #include "server/sessiontable.h"
 
-SessionTable::SessionTable(int64_t idleMs)
-    : m_idleMs(idleMs)
-{
-}
+SessionTable::SessionTable(int64_t idleMs) : m_idleMs(idleMs) {}
 
 std::string SessionTable::keyOf(const std::string& user, const std::string& trid)
 {

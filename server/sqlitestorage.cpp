@@ -31,7 +31,10 @@ struct Stmt
 {
     sqlite3_stmt* s = nullptr;
     ~Stmt() { sqlite3_finalize(s); }
-    void text(int i, const std::string& v) { sqlite3_bind_text64(s, i, v.data(), v.size(), SQLITE_STATIC, SQLITE_UTF8); }
+    void text(int i, const std::string& v)
+    {
+        sqlite3_bind_text64(s, i, v.data(), v.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
     void integer(int i, int64_t v) { sqlite3_bind_int64(s, i, v); }
     std::string column(int i)
     {
@@ -42,11 +45,7 @@ struct Stmt
 
 } // namespace
 
-SqliteStorage::SqliteStorage(const std::string& path, int busyMs)
-    : m_path(path)
-    , m_busyMs(busyMs)
-{
-}
+SqliteStorage::SqliteStorage(const std::string& path, int busyMs) : m_path(path), m_busyMs(busyMs) {}
 
 SqliteStorage::~SqliteStorage()
 {

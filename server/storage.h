@@ -49,12 +49,12 @@ struct DeviceRow
 struct CardRow
 {
     std::string cardId;
-    std::string tm;        // yyyyMMddHHmmss, the device's modification time
-    bool deleted = false;  // a tombstone: no val, size or hash
-    int64_t seq = 0;       // account-wide change counter, set by putCard
-    int64_t size = 0;      // bytes of the card file
-    std::string hash;      // lower-case hex MD5 of val
-    std::string val;       // Base64 of the card file (only when asked for)
+    std::string tm;       // yyyyMMddHHmmss, the device's modification time
+    bool deleted = false; // a tombstone: no val, size or hash
+    int64_t seq = 0;      // account-wide change counter, set by putCard
+    int64_t size = 0;     // bytes of the card file
+    std::string hash;     // lower-case hex MD5 of val
+    std::string val;      // Base64 of the card file (only when asked for)
 };
 
 class Storage
@@ -88,8 +88,7 @@ public:
     [[nodiscard]] virtual int useTransactionId(int64_t accountId, const std::string& trid, const std::string& now,
                                                const std::string& pruneBefore) = 0;
 
-    [[nodiscard]] virtual int findCard(int64_t accountId, const std::string& cardId, bool withVal,
-                                       CardRow* out) = 0;
+    [[nodiscard]] virtual int findCard(int64_t accountId, const std::string& cardId, bool withVal, CardRow* out) = 0;
     // Inserts or replaces the card with the next sequence number of the account, which it
     // writes back into card->seq.
     [[nodiscard]] virtual int putCard(int64_t accountId, CardRow* card) = 0;

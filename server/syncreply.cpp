@@ -30,8 +30,7 @@ void appendEscaped(std::string& out, const std::string& text)
 
 } // namespace
 
-SyncReply::SyncReply(const std::string& oper, const std::string& trid, int err, const std::string& errmsg)
-    : m_err(err)
+SyncReply::SyncReply(const std::string& oper, const std::string& trid, int err, const std::string& errmsg) : m_err(err)
 {
     add("oper", oper);
     add("trid", trid);

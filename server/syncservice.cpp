@@ -14,7 +14,7 @@
 namespace {
 
 constexpr size_t kMaxCardFile = 0x4000000;                     // 64 MiB, what the client may send
-constexpr size_t kMaxCardVal = 4 * ((kMaxCardFile + 2) / 3);    // its Base64
+constexpr size_t kMaxCardVal = 4 * ((kMaxCardFile + 2) / 3);   // its Base64
 constexpr int64_t kTridWindowMs = 24LL * 3600 * 1000;          // a trid's own time stays this near ours
 constexpr int64_t kTridMemoryMs = 2 * kTridWindowMs + 7200000; // used ids are kept longer than that
 
@@ -53,12 +53,8 @@ bool isKeyBlob(const std::string& s)
 } // namespace
 
 SyncService::SyncService(Storage& storage, const ServiceOptions& options)
-    : m_storage(storage)
-    , m_options(options)
-    , m_sessionKey(randomBase64(32))
-    , m_throttle(options.throttle)
-    , m_sessions(options.sessionIdleMs)
-    , m_cards(std::make_unique<CardExchange>(storage))
+    : m_storage(storage), m_options(options), m_sessionKey(randomBase64(32)), m_throttle(options.throttle),
+      m_sessions(options.sessionIdleMs), m_cards(std::make_unique<CardExchange>(storage))
 {
 }
 
@@ -201,7 +197,10 @@ SyncReply SyncService::step11(const SyncRequest& request)
     const std::string safeTrid = allDigits(trid) ? trid : std::string();
     auto refuse = [&](int err) {
         serverLog("info", "login_refused",
-                  {{"user", user}, {"appid", appId}, {"trid", safeTrid}, {"err", std::to_string(err)},
+                  {{"user", user},
+                   {"appid", appId},
+                   {"trid", safeTrid},
+                   {"err", std::to_string(err)},
                    {"addr", request.address}});
         return SyncReply("STEP12", safeTrid, err, syncErrorText(err));
     };
@@ -273,8 +272,12 @@ SyncReply SyncService::step11(const SyncRequest& request)
     if (!m_sessions.start(session, nowMs))
         return refuse(ERR_CONNECTED);
 
-    serverLog("info", "login", {{"user", user}, {"appid", appId}, {"trid", trid}, {"addr", request.address},
-                                {"new_device", session->announcedNew ? "1" : "0"}});
+    serverLog("info", "login",
+              {{"user", user},
+               {"appid", appId},
+               {"trid", trid},
+               {"addr", request.address},
+               {"new_device", session->announcedNew ? "1" : "0"}});
     SyncReply reply("STEP12", trid, ERR_OK);
     reply.add("currtmsrv", formatSyncStamp(nowMs))
         .add("challenge", session->challenge)
@@ -311,8 +314,9 @@ SyncReply SyncService::step21(const SyncRequest& request, SyncSession& session)
     if (r != STORE_OK)
         return storageFailure("STEP22", session.trid, r);
     // The proofs answer the challenge of STEP12; a set registered since then has another one.
-    KeyVerdict verdict = haveSet && current.challenge != session.challenge ? KEYS_REFUSED
-                                                                           : judgeKeys(haveSet ? &current : nullptr, claim);
+    KeyVerdict verdict = haveSet && current.challenge != session.challenge
+                             ? KEYS_REFUSED
+                             : judgeKeys(haveSet ? &current : nullptr, claim);
     if (verdict == KEYS_REGISTER) {
         KeySetRow keys;
         keys.encDbrrk = encDbrrk;
@@ -340,14 +344,17 @@ SyncReply SyncService::step21(const SyncRequest& request, SyncSession& session)
     case KEYS_SEND_SET:
         // The master-key proof matched: the device may have the set that opens the cards.
         serverLog("info", "keyset_sent", {{"user", session.user}, {"appid", session.appId}});
-        reply.add("encDBRRK", current.encDbrrk).add("RS1", current.rs1).add("ackresponse", "1").add("ackresponsekk", "0");
+        reply.add("encDBRRK", current.encDbrrk)
+            .add("RS1", current.rs1)
+            .add("ackresponse", "1")
+            .add("ackresponsekk", "0");
         break;
     default:
         // Only RS1 goes out: without encDBRRK a guessed master password cannot be checked offline.
         if (session.keyAttempts > 1)
             m_throttle.recordFailure(session.user, request.address, now());
-        serverLog("info", "keyset_refused", {{"user", session.user}, {"appid", session.appId},
-                                             {"attempt", std::to_string(session.keyAttempts)}});
+        serverLog("info", "keyset_refused",
+                  {{"user", session.user}, {"appid", session.appId}, {"attempt", std::to_string(session.keyAttempts)}});
         reply.add("encDBRRK", "").add("RS1", current.rs1).add("ackresponse", "1").add("ackresponsekk", "1");
     }
     return reply;
@@ -366,15 +373,22 @@ SyncReply SyncService::step51(const SyncRequest& request, SyncSession& session)
     const int r = m_storage.saveDevice(device);
     if (r != STORE_OK)
         return storageFailure("STEP52", session.trid, r);
-    serverLog("info", "sync_done", {{"user", session.user}, {"appid", session.appId}, {"trid", session.trid},
-                                    {"uploaded", std::to_string(session.uploaded)},
-                                    {"downloaded", std::to_string(session.downloaded)}});
+    serverLog("info", "sync_done",
+              {{"user", session.user},
+               {"appid", session.appId},
+               {"trid", session.trid},
+               {"uploaded", std::to_string(session.uploaded)},
+               {"downloaded", std::to_string(session.downloaded)}});
     return SyncReply("STEP52", session.trid, ERR_OK);
 }
 
 SyncReply SyncService::step91(const SyncRequest& request, const std::shared_ptr<SyncSession>& session)
 {
-    serverLog("info", "client_report", {{"user", session->user}, {"appid", session->appId}, {"trid", session->trid},
-                                        {"code", field(request, "err_code")}, {"text", field(request, "err_descr")}});
+    serverLog("info", "client_report",
+              {{"user", session->user},
+               {"appid", session->appId},
+               {"trid", session->trid},
+               {"code", field(request, "err_code")},
+               {"text", field(request, "err_descr")}});
     return SyncReply("STEP92", session->trid, ERR_OK);
 }

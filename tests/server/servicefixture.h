@@ -2,16 +2,46 @@
 // One account on a fresh database and a service over it with a clock the test can move.
 
 #include "server/passwordhash.h"
+#include "server/pgstorage.h"
 #include "server/serverlog.h"
 #include "server/sqlitestorage.h"
 #include "server/syncservice.h"
 #include "server/synctime.h"
 #include "tests/server/servicekit.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <atomic>
 #include <memory>
+
+// The throwaway cluster's URL when the suite runs on PostgreSQL (tests/server/pgcluster.sh
+// wrote "DIR PORT" to $KIVO_TEST_PG_STATE; $KIVO_TEST_PG_DB names the database), else empty.
+inline std::string testPostgresUrl()
+{
+    const QByteArray state = qgetenv("KIVO_TEST_PG_STATE");
+    if (state.isEmpty())
+        return std::string();
+    QFile f(QString::fromLocal8Bit(state));
+    if (!f.open(QIODevice::ReadOnly))
+        return std::string();
+    const QList<QByteArray> parts = f.readAll().trimmed().split(' ');
+    if (parts.size() != 2)
+        return std::string();
+    return "postgresql://kivo@127.0.0.1:" + parts[1].toStdString() + "/" + qgetenv("KIVO_TEST_PG_DB").toStdString();
+}
+
+// A fresh, empty storage: SQLite in folder, or the test PostgreSQL database emptied.
+inline std::unique_ptr<Storage> makeTestStorage(const QString& folder, bool wipe)
+{
+    const std::string pg = testPostgresUrl();
+    if (pg.empty())
+        return std::make_unique<SqliteStorage>((folder + "/sync.db").toStdString(), 300);
+    auto storage = std::make_unique<PgStorage>(pg);
+    if (wipe && storage->dropAll() != STORE_OK)
+        return nullptr;
+    return storage;
+}
 
 struct ServiceFixture
 {
@@ -21,23 +51,29 @@ struct ServiceFixture
     std::shared_ptr<std::atomic<int64_t>> shiftMs = std::make_shared<std::atomic<int64_t>>(0);
     ServiceOptions options;
 
-    // Storage is made by makeStorage when given (PostgreSQL runs), else SQLite in dir.
-    bool start(std::function<std::unique_ptr<Storage>()> makeStorage = nullptr)
+    bool onPostgres() const { return !testPostgresUrl().empty(); }
+
+    bool start()
     {
         setServerLogEnabled(false);
         auto shift = shiftMs;
         options.nowMs = [shift] { return systemNowMs() + shift->load(); };
-        storage = makeStorage ? makeStorage()
-                              : std::make_unique<SqliteStorage>(dir.filePath("sync.db").toStdString(), 300);
-        if (storage->open() != STORE_OK)
+        storage = makeTestStorage(dir.path(), true);
+        if (!storage || storage->open() != STORE_OK)
             return false;
         service = std::make_unique<SyncService>(*storage, options);
         return true;
     }
-    void restart()
+    // A new server process over the same data.
+    bool restart()
     {
         service.reset();
+        storage.reset();
+        storage = makeTestStorage(dir.path(), false);
+        if (!storage || storage->open() != STORE_OK)
+            return false;
         service = std::make_unique<SyncService>(*storage, options);
+        return true;
     }
     bool addUser(const std::string& name, const std::string& password)
     {

@@ -14,8 +14,7 @@ namespace {
 
 int64_t nowMs()
 {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(
-               std::chrono::system_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
 }
 
@@ -80,10 +79,7 @@ std::string randomCardId()
 }
 
 SyncDriver::SyncDriver(SyncTransport transport, std::string appId, std::string user, std::string pwd)
-    : m_transport(std::move(transport))
-    , m_appId(std::move(appId))
-    , m_user(std::move(user))
-    , m_pwd(std::move(pwd))
+    : m_transport(std::move(transport)), m_appId(std::move(appId)), m_user(std::move(user)), m_pwd(std::move(pwd))
 {
 }
 
@@ -164,15 +160,17 @@ SyncFields SyncDriver::send(const SyncForm& form, DriverResult* result)
     const std::string oper = form.at(1).second;
     const auto start = std::chrono::steady_clock::now();
     SyncFields reply = m_transport(form);
-    result->stepMicros[oper] +=
+    const int64_t micros =
         std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start).count();
+    result->stepMicros[oper] += micros;
+    result->samples.emplace_back(oper, micros);
     return reply;
 }
 
 SyncForm SyncDriver::base(const char* oper) const
 {
-    return {{"protover", "2.3"}, {"oper", oper}, {"user", m_user}, {"pwd", m_pwd}, {"appid", m_appId},
-            {"trid", m_trid}};
+    return {{"protover", "2.3"}, {"oper", oper},     {"user", m_user},
+            {"pwd", m_pwd},      {"appid", m_appId}, {"trid", m_trid}};
 }
 
 void SyncDriver::report(int code, const std::string& text, DriverResult* result)
@@ -180,9 +178,14 @@ void SyncDriver::report(int code, const std::string& text, DriverResult* result)
     (void)result;
     if (beforeStep && !beforeStep("STEP91"))
         return;
-    SyncForm f = {{"protover", "2.3"}, {"oper", "STEP91"},       {"user", m_user},
-                  {"pwd", m_pwd},      {"appid", m_appId},       {"trid", m_trid},
-                  {"err_code", std::to_string(code)},             {"err_descr", text}};
+    SyncForm f = {{"protover", "2.3"},
+                  {"oper", "STEP91"},
+                  {"user", m_user},
+                  {"pwd", m_pwd},
+                  {"appid", m_appId},
+                  {"trid", m_trid},
+                  {"err_code", std::to_string(code)},
+                  {"err_descr", text}};
     send(f, result);
 }
 
@@ -278,8 +281,9 @@ bool SyncDriver::upload(DriverResult* result)
         if (!proceed("STEP31", result))
             return false;
         SyncForm f = base("STEP31");
-        f.insert(f.end(), {{"response", m_response}, {"remcards", "0"}, {"acktm", ""}, {"ackbackcmd", ""},
-                           {"ackbacksynctm", ""}});
+        f.insert(
+            f.end(),
+            {{"response", m_response}, {"remcards", "0"}, {"acktm", ""}, {"ackbackcmd", ""}, {"ackbacksynctm", ""}});
         SyncFields r = send(f, result);
         if (r.empty() || toInt(r["err"]) != 0 || r["oper"] != "STEP32") {
             result->err = r.empty() ? -1 : toInt(r["err"]);
@@ -294,9 +298,15 @@ bool SyncDriver::upload(DriverResult* result)
             return false;
         DriverCard& c = cards[id];
         SyncForm f = base("STEP31");
-        f.insert(f.end(), {{"response", m_response}, {"remcards", std::to_string(remaining--)}, {"acktm", ""},
-                           {"ackbackcmd", ""}, {"ackbacksynctm", c.syncTm}, {"cardid", id}, {"cardtm", c.tm},
-                           {"cardsynctm", c.syncTm}, {"cardcommand", std::string(1, c.command)}});
+        f.insert(f.end(), {{"response", m_response},
+                           {"remcards", std::to_string(remaining--)},
+                           {"acktm", ""},
+                           {"ackbackcmd", ""},
+                           {"ackbacksynctm", c.syncTm},
+                           {"cardid", id},
+                           {"cardtm", c.tm},
+                           {"cardsynctm", c.syncTm},
+                           {"cardcommand", std::string(1, c.command)}});
         if (c.command != 'D' && c.command != 'S') {
             const QByteArray val = QByteArray::fromStdString(c.val);
             f.push_back({"cardsize", std::to_string(QByteArray::fromBase64(val).size())});
@@ -368,9 +378,9 @@ DriverResult SyncDriver::sync()
     }
     if (!proceed("STEP11", &result))
         return result;
-    SyncForm f = {{"protover", "2.3"},     {"oper", "STEP11"}, {"appid", m_appId},
-                  {"trid", m_trid},        {"user", m_user},   {"pwd", m_pwd},
-                  {"synctmapp", lastSync}, {"currtmapp", driverStamp(clockOffsetMs)}};
+    SyncForm f = {
+        {"protover", "2.3"}, {"oper", "STEP11"}, {"appid", m_appId},      {"trid", m_trid},
+        {"user", m_user},    {"pwd", m_pwd},     {"synctmapp", lastSync}, {"currtmapp", driverStamp(clockOffsetMs)}};
     SyncFields r = send(f, &result);
     if (r.empty() || toInt(r["err"]) != 0 || r["oper"] != "STEP12") {
         result.err = r.empty() ? -1 : (toInt(r["err"]) != 0 ? toInt(r["err"]) : -2);

@@ -29,14 +29,15 @@ struct DriverCard
 
 struct DriverResult
 {
-    int err = 0; // the server's err; -1 transport failure, -2 a reply we refuse, -3 dropped by beforeStep,
-                 // -8/-10 master password not given / not matching, -100/-400 bad key material
+    int err = 0;              // the server's err; -1 transport failure, -2 a reply we refuse, -3 dropped by beforeStep,
+                              // -8/-10 master password not given / not matching, -100/-400 bad key material
     std::string failedStep;   // the request whose reply ended the sync
     bool keysChanged = false; // the device took a new key set from the server
     bool passwordAsked = false;
     int uploaded = 0;
     int downloaded = 0;
-    std::map<std::string, int64_t> stepMicros; // time per request kind, summed
+    std::map<std::string, int64_t> stepMicros;            // time per request kind, summed
+    std::vector<std::pair<std::string, int64_t>> samples; // each request's kind and time
 };
 
 class SyncDriver

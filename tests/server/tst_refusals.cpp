@@ -80,12 +80,24 @@ private:
         if (r.err != -3)
             return SyncForm();
         const std::string val = base64Of("card file bytes");
-        return {{"protover", "2.3"}, {"oper", "STEP31"},          {"user", "alice"},
-                {"pwd", "sync-pass"}, {"appid", "APP-R"},          {"trid", dev->trid()},
-                {"response", dev->response()}, {"remcards", "1"}, {"acktm", ""},
-                {"ackbackcmd", ""},  {"ackbacksynctm", ""},       {"cardid", kCardId},
-                {"cardtm", driverStamp(-1000)}, {"cardsynctm", "20000101000000"}, {"cardcommand", "N"},
-                {"cardsize", "15"},  {"cardval", val},             {"cardhash", md5Hex(val)}};
+        return {{"protover", "2.3"},
+                {"oper", "STEP31"},
+                {"user", "alice"},
+                {"pwd", "sync-pass"},
+                {"appid", "APP-R"},
+                {"trid", dev->trid()},
+                {"response", dev->response()},
+                {"remcards", "1"},
+                {"acktm", ""},
+                {"ackbackcmd", ""},
+                {"ackbacksynctm", ""},
+                {"cardid", kCardId},
+                {"cardtm", driverStamp(-1000)},
+                {"cardsynctm", "20000101000000"},
+                {"cardcommand", "N"},
+                {"cardsize", "15"},
+                {"cardval", val},
+                {"cardhash", md5Hex(val)}};
     }
 
     int cardCount()
@@ -109,23 +121,40 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("val"); // "-" drops the field
         QTest::addColumn<int>("err");
-        QTest::newRow("no protover") << "protover" << "-" << 100;
-        QTest::newRow("old protocol") << "protover" << "2.2" << 79;
-        QTest::newRow("unknown oper") << "oper" << "STEP77" << 81;
-        QTest::newRow("no password") << "pwd" << "-" << 100;
-        QTest::newRow("empty user") << "user" << "" << 100;
-        QTest::newRow("wrong password") << "pwd" << "sync-pass " << 90;
-        QTest::newRow("unknown user") << "user" << "bob" << 90;
-        QTest::newRow("10 MB user name") << "user" << "@10MB" << 18;
-        QTest::newRow("time not a time") << "currtmapp" << "2024-01-01" << 101;
-        QTest::newRow("31 February") << "currtmapp" << "20240231120000" << 101;
-        QTest::newRow("clock 2 h 1 s ahead") << "currtmapp" << "@+7201" << 70;
-        QTest::newRow("clock 2 h 1 s behind") << "currtmapp" << "@-7201" << 70;
-        QTest::newRow("clock 1 h 59 min ahead") << "currtmapp" << "@+7140" << 0;
-        QTest::newRow("last sync in the future") << "synctmapp" << "@+86400" << 71;
-        QTest::newRow("last sync garbage") << "synctmapp" << "yesterday" << 71;
-        QTest::newRow("trid not a number") << "trid" << "12a4" << 78;
-        QTest::newRow("trid from last year") << "trid" << "16000000000001234" << 78;
+        QTest::newRow("no protover") << "protover"
+                                     << "-" << 100;
+        QTest::newRow("old protocol") << "protover"
+                                      << "2.2" << 79;
+        QTest::newRow("unknown oper") << "oper"
+                                      << "STEP77" << 81;
+        QTest::newRow("no password") << "pwd"
+                                     << "-" << 100;
+        QTest::newRow("empty user") << "user"
+                                    << "" << 100;
+        QTest::newRow("wrong password") << "pwd"
+                                        << "sync-pass " << 90;
+        QTest::newRow("unknown user") << "user"
+                                      << "bob" << 90;
+        QTest::newRow("10 MB user name") << "user"
+                                         << "@10MB" << 18;
+        QTest::newRow("time not a time") << "currtmapp"
+                                         << "2024-01-01" << 101;
+        QTest::newRow("31 February") << "currtmapp"
+                                     << "20240231120000" << 101;
+        QTest::newRow("clock 2 h 1 s ahead") << "currtmapp"
+                                             << "@+7201" << 70;
+        QTest::newRow("clock 2 h 1 s behind") << "currtmapp"
+                                              << "@-7201" << 70;
+        QTest::newRow("clock 1 h 59 min ahead") << "currtmapp"
+                                                << "@+7140" << 0;
+        QTest::newRow("last sync in the future") << "synctmapp"
+                                                 << "@+86400" << 71;
+        QTest::newRow("last sync garbage") << "synctmapp"
+                                           << "yesterday" << 71;
+        QTest::newRow("trid not a number") << "trid"
+                                           << "12a4" << 78;
+        QTest::newRow("trid from last year") << "trid"
+                                             << "16000000000001234" << 78;
     }
 
     void loginRefusals()
@@ -177,22 +206,38 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("val");
         QTest::addColumn<int>("err");
-        QTest::newRow("accepted as is") << "" << "" << 0;
-        QTest::newRow("no card value") << "cardval" << "-" << 100;
-        QTest::newRow("no card id") << "cardid" << "-" << 100;
-        QTest::newRow("lower-case card id") << "cardid" << "0123456789abcdef0123456789abcdef" << 72;
-        QTest::newRow("short card id") << "cardid" << "0123" << 72;
-        QTest::newRow("malformed Base64") << "cardval" << "@notb64" << 72;
-        QTest::newRow("size does not match") << "cardsize" << "16" << 72;
-        QTest::newRow("hash does not match") << "cardhash" << "00000000000000000000000000000000" << 72;
-        QTest::newRow("bad card time") << "cardtm" << "20241301000000" << 72;
-        QTest::newRow("unknown command") << "cardcommand" << "X" << 72;
-        QTest::newRow("count 0 with a card") << "remcards" << "0" << 77;
-        QTest::newRow("count not a number") << "remcards" << "-1" << 77;
-        QTest::newRow("wrong sync password") << "pwd" << "other" << 90;
-        QTest::newRow("wrong proof") << "response" << "@proof" << 18;
-        QTest::newRow("other installation") << "appid" << "APP-X" << 78;
-        QTest::newRow("unknown transaction") << "trid" << "1700000000000999" << 78;
+        QTest::newRow("accepted as is") << ""
+                                        << "" << 0;
+        QTest::newRow("no card value") << "cardval"
+                                       << "-" << 100;
+        QTest::newRow("no card id") << "cardid"
+                                    << "-" << 100;
+        QTest::newRow("lower-case card id") << "cardid"
+                                            << "0123456789abcdef0123456789abcdef" << 72;
+        QTest::newRow("short card id") << "cardid"
+                                       << "0123" << 72;
+        QTest::newRow("malformed Base64") << "cardval"
+                                          << "@notb64" << 72;
+        QTest::newRow("size does not match") << "cardsize"
+                                             << "16" << 72;
+        QTest::newRow("hash does not match") << "cardhash"
+                                             << "00000000000000000000000000000000" << 72;
+        QTest::newRow("bad card time") << "cardtm"
+                                       << "20241301000000" << 72;
+        QTest::newRow("unknown command") << "cardcommand"
+                                         << "X" << 72;
+        QTest::newRow("count 0 with a card") << "remcards"
+                                             << "0" << 77;
+        QTest::newRow("count not a number") << "remcards"
+                                            << "-1" << 77;
+        QTest::newRow("wrong sync password") << "pwd"
+                                             << "other" << 90;
+        QTest::newRow("wrong proof") << "response"
+                                     << "@proof" << 18;
+        QTest::newRow("other installation") << "appid"
+                                            << "APP-X" << 78;
+        QTest::newRow("unknown transaction") << "trid"
+                                             << "1700000000000999" << 78;
     }
 
     void uploadRefusals()
@@ -272,6 +317,8 @@ private slots:
 
     void lockedDatabaseAnswersBusyAndLosesNothing()
     {
+        if (fx->onPostgres())
+            QSKIP("a lock held by another SQLite connection");
         SyncForm form = openUpload();
         QVERIFY(!form.empty());
         sqlite3* other = nullptr;
@@ -289,6 +336,8 @@ private slots:
 
     void fullDatabaseAnswersClearlyAndKeepsWhatItHad()
     {
+        if (fx->onPostgres())
+            QSKIP("SQLite's page limit stands in for a full disk");
         SyncForm form = openUpload();
         QVERIFY(!form.empty());
         QCOMPARE(runBody(*fx->service, encodeForm(form))["err"], std::string("0"));

@@ -312,11 +312,7 @@ private slots:
         for (int i = 0; i < 5; ++i)
             a->putCard(randomCardId(), "card " + std::to_string(i), ts(10));
         QCOMPARE(a->sync().err, 0);
-        fx->service.reset();
-        fx->storage.reset();
-        fx->storage = std::make_unique<SqliteStorage>(fx->dir.filePath("sync.db").toStdString());
-        QCOMPARE(fx->storage->open(), int(STORE_OK));
-        fx->restart();
+        QVERIFY(fx->restart());
         auto b = fx->device("APP-B");
         b->copyKeysFrom(*a);
         const DriverResult r = b->sync();
