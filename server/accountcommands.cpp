@@ -13,7 +13,7 @@ namespace {
 
 std::string readLine(bool echoOff)
 {
-    termios old {};
+    termios old{};
     const bool tty = echoOff && tcgetattr(STDIN_FILENO, &old) == 0;
     if (tty) {
         termios quiet = old;

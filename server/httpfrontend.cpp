@@ -16,9 +16,7 @@ const char* const kSyncPath = "/KVOsync-dev/KVOsync.php";
 } // namespace
 
 HttpFrontend::HttpFrontend(SyncService& service, Storage& storage, const ServerConfig& config)
-    : m_service(service)
-    , m_storage(storage)
-    , m_config(config)
+    : m_service(service), m_storage(storage), m_config(config)
 {
 }
 
@@ -53,21 +51,21 @@ bool HttpFrontend::bind(const std::string& certChain, const std::string& key, st
     m_server->set_write_timeout(60);
     m_server->set_payload_max_length(SyncService::maxBodyBytes());
 
-    m_server->Post(kSyncPath, [this](const httplib::Request& req, httplib::Response& res,
-                                     const httplib::ContentReader& reader) {
-        FormDecoder form = SyncService::newForm();
-        const bool complete = reader([&form](const char* data, size_t len) {
-            form.feed(data, len);
-            return true;
-        });
-        if (!complete) {
-            // A cut body is never acted on: part of a form can look like a whole one.
-            serverLog("info", "body_cut", {{"addr", req.remote_addr}});
-            res.status = 400;
-            return;
-        }
-        res.set_content(m_service.handleForm(form, req.remote_addr), "text/xml; charset=utf-8");
-    });
+    m_server->Post(kSyncPath,
+                   [this](const httplib::Request& req, httplib::Response& res, const httplib::ContentReader& reader) {
+                       FormDecoder form = SyncService::newForm();
+                       const bool complete = reader([&form](const char* data, size_t len) {
+                           form.feed(data, len);
+                           return true;
+                       });
+                       if (!complete) {
+                           // A cut body is never acted on: part of a form can look like a whole one.
+                           serverLog("info", "body_cut", {{"addr", req.remote_addr}});
+                           res.status = 400;
+                           return;
+                       }
+                       res.set_content(m_service.handleForm(form, req.remote_addr), "text/xml; charset=utf-8");
+                   });
     m_server->Get("/healthz", [this](const httplib::Request&, httplib::Response& res) {
         const bool ok = m_storage.ping() == 0;
         res.status = ok ? 200 : 503;
@@ -79,8 +77,11 @@ bool HttpFrontend::bind(const std::string& certChain, const std::string& key, st
     });
     m_server->set_logger([](const httplib::Request& req, const httplib::Response& res) {
         if (res.status != 200)
-            serverLog("info", "http", {{"method", req.method}, {"path", req.path.substr(0, 100)},
-                                       {"status", std::to_string(res.status)}, {"addr", req.remote_addr}});
+            serverLog("info", "http",
+                      {{"method", req.method},
+                       {"path", req.path.substr(0, 100)},
+                       {"status", std::to_string(res.status)},
+                       {"addr", req.remote_addr}});
     });
 
     if (!m_server->bind_to_port(m_config.listenHost, m_config.port)) {

@@ -20,29 +20,28 @@
 
 namespace {
 
-const char* const kUsage =
-    "Usage: kivo-syncd COMMAND [OPTIONS]\n"
-    "\n"
-    "Commands:\n"
-    "  serve [--config FILE] [--listen ADDR:PORT] [--cert FILE --key FILE] [--db URL]\n"
-    "                       serve sync clients over HTTPS (default port 8443)\n"
-    "  adduser NAME [--db URL]   add a sync account; the password is read from the\n"
-    "                       terminal or from the first line of standard input\n"
-    "  passwd NAME [--db URL]    set a new password for an account\n"
-    "  deluser NAME [--db URL]   delete an account and all its cards\n"
-    "  --help               show this text\n"
-    "  --version            show the version\n"
-    "\n"
-    "Options:\n"
-    "  --config FILE        INI file with the same keys: listen, cert, key, db (and data-dir,\n"
-    "                       threads, session-timeout); flags given as well win\n"
-    "  --listen ADDR:PORT   address to listen on (default 0.0.0.0:8443)\n"
-    "  --cert FILE --key FILE  PEM certificate chain and key; without them a private CA\n"
-    "                       and a certificate for this host are made in the data folder\n"
-    "  --db URL             sqlite:PATH (default: kivo-syncd.db in the data folder) or\n"
-    "                       postgresql://USER@HOST:PORT/DB\n"
-    "\n"
-    "Data folder: $XDG_DATA_HOME/kivo-syncd (under systemd: /var/lib/kivo-syncd).\n";
+const char* const kUsage = "Usage: kivo-syncd COMMAND [OPTIONS]\n"
+                           "\n"
+                           "Commands:\n"
+                           "  serve [--config FILE] [--listen ADDR:PORT] [--cert FILE --key FILE] [--db URL]\n"
+                           "                       serve sync clients over HTTPS (default port 8443)\n"
+                           "  adduser NAME [--db URL]   add a sync account; the password is read from the\n"
+                           "                       terminal or from the first line of standard input\n"
+                           "  passwd NAME [--db URL]    set a new password for an account\n"
+                           "  deluser NAME [--db URL]   delete an account and all its cards\n"
+                           "  --help               show this text\n"
+                           "  --version            show the version\n"
+                           "\n"
+                           "Options:\n"
+                           "  --config FILE        INI file with the same keys: listen, cert, key, db (and data-dir,\n"
+                           "                       threads, session-timeout); flags given as well win\n"
+                           "  --listen ADDR:PORT   address to listen on (default 0.0.0.0:8443)\n"
+                           "  --cert FILE --key FILE  PEM certificate chain and key; without them a private CA\n"
+                           "                       and a certificate for this host are made in the data folder\n"
+                           "  --db URL             sqlite:PATH (default: kivo-syncd.db in the data folder) or\n"
+                           "                       postgresql://USER@HOST:PORT/DB\n"
+                           "\n"
+                           "Data folder: $XDG_DATA_HOME/kivo-syncd (under systemd: /var/lib/kivo-syncd).\n";
 
 struct Command
 {
@@ -83,8 +82,8 @@ int parse(int argc, char** argv, Command* cmd)
             fprintf(stderr, "kivo-syncd: --%s needs a value\n", key.c_str());
             return 2;
         }
-        const bool allowed = key == "config" || key == "db" || (serve && (key == "listen" || key == "cert" ||
-                                                                         key == "key"));
+        const bool allowed =
+            key == "config" || key == "db" || (serve && (key == "listen" || key == "cert" || key == "key"));
         if (!allowed) {
             fprintf(stderr, "kivo-syncd: unknown option --%s for %s\n", key.c_str(), cmd->name.c_str());
             return 2;
@@ -168,8 +167,11 @@ int serve(const ServerConfig& config)
         serverLog("info", "stopping", {{"signal", sig == SIGTERM ? "TERM" : sig == SIGINT ? "INT" : "other"}});
         frontend.stop();
     });
-    serverLog("info", "listening", {{"addr", config.listenHost}, {"port", std::to_string(config.port)},
-                                    {"db", storage->describe()}, {"threads", std::to_string(config.threads)}});
+    serverLog("info", "listening",
+              {{"addr", config.listenHost},
+               {"port", std::to_string(config.port)},
+               {"db", storage->describe()},
+               {"threads", std::to_string(config.threads)}});
     frontend.run();
     // run() also ends on its own when the socket fails: wake the waiter then.
     pthread_kill(waiter.native_handle(), SIGTERM);

@@ -51,9 +51,7 @@ int64_t toInt64(const std::string& s)
 
 } // namespace
 
-PgStorage::PgStorage(const std::string& url, int poolSize)
-    : m_url(url)
-    , m_poolSize(poolSize < 1 ? 1 : poolSize)
+PgStorage::PgStorage(const std::string& url, int poolSize) : m_url(url), m_poolSize(poolSize < 1 ? 1 : poolSize)
 {
     // Shown in logs: user, host, port and database only, never a password.
     char* err = nullptr;
@@ -108,7 +106,8 @@ pg_conn* PgStorage::take()
         m_free.notify_one();
         return nullptr;
     }
-    PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
+    PQsetNoticeProcessor(
+        c, [](void*, const char*) {}, nullptr);
     return c;
 }
 
@@ -329,8 +328,8 @@ int PgStorage::useTransactionId(int64_t accountId, const std::string& trid, cons
                                 const std::string& pruneBefore)
 {
     // Two statements: in one, the insert would not see the prune's deletions.
-    const int r = query("DELETE FROM transactions WHERE account_id = $1 AND used < $2",
-                        {std::to_string(accountId), pruneBefore});
+    const int r =
+        query("DELETE FROM transactions WHERE account_id = $1 AND used < $2", {std::to_string(accountId), pruneBefore});
     if (r != STORE_OK)
         return r;
     return query("INSERT INTO transactions (account_id, trid, used) VALUES ($1, $2, $3)",

@@ -9,9 +9,9 @@ struct ServerConfig
     int port = 8443;
     std::string cert; // PEM chain; empty: our own CA in the data folder
     std::string key;
-    std::string db;      // "sqlite:PATH" or "postgresql://USER@HOST:PORT/DB"; empty: SQLite in the data folder
-    std::string dataDir; // where the database and the made certificates live
-    int threads = 64;    // worker threads: one per connection being served
+    std::string db;           // "sqlite:PATH" or "postgresql://USER@HOST:PORT/DB"; empty: SQLite in the data folder
+    std::string dataDir;      // where the database and the made certificates live
+    int threads = 64;         // worker threads: one per connection being served
     int sessionTimeout = 120; // seconds a silent transaction holds its account
     int busyTimeoutMs = 5000; // how long SQLite waits for a lock
 };

@@ -31,8 +31,7 @@ bool makeDirs(const std::string& path, std::string* error)
 
 } // namespace
 
-std::unique_ptr<Storage> openStorage(const std::string& url, const std::string& dataDir, int busyMs,
-                                     std::string* error)
+std::unique_ptr<Storage> openStorage(const std::string& url, const std::string& dataDir, int busyMs, std::string* error)
 {
     std::unique_ptr<Storage> storage;
     if (url.empty() || url.compare(0, 7, "sqlite:") == 0) {
@@ -57,7 +56,9 @@ std::unique_ptr<Storage> openStorage(const std::string& url, const std::string& 
     const int r = storage->open();
     if (r != STORE_OK) {
         *error = "cannot open the database " + storage->describe() +
-                 (r == STORE_BUSY ? " (locked)" : r == STORE_FULL ? " (full)" : "");
+                 (r == STORE_BUSY   ? " (locked)"
+                  : r == STORE_FULL ? " (full)"
+                                    : "");
         return nullptr;
     }
     return storage;

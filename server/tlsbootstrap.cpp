@@ -8,8 +8,8 @@
 #include <openssl/x509v3.h>
 
 #include <cstdio>
-#include <functional>
 #include <fcntl.h>
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -50,15 +50,13 @@ CertPtr makeCert(EVP_PKEY* key, const std::string& commonName, X509* issuer, EVP
         return cert;
     BIGNUM* serial = BN_new();
     bool ok = serial && BN_rand(serial, 127, BN_RAND_TOP_ANY, BN_RAND_BOTTOM_ANY) == 1 &&
-              BN_to_ASN1_INTEGER(serial, X509_get_serialNumber(cert.get())) &&
-              X509_set_version(cert.get(), 2) == 1 && X509_gmtime_adj(X509_getm_notBefore(cert.get()), -3600) &&
-              X509_gmtime_adj(X509_getm_notAfter(cert.get()), days * 86400L) &&
-              X509_set_pubkey(cert.get(), key) == 1;
+              BN_to_ASN1_INTEGER(serial, X509_get_serialNumber(cert.get())) && X509_set_version(cert.get(), 2) == 1 &&
+              X509_gmtime_adj(X509_getm_notBefore(cert.get()), -3600) &&
+              X509_gmtime_adj(X509_getm_notAfter(cert.get()), days * 86400L) && X509_set_pubkey(cert.get(), key) == 1;
     BN_free(serial);
     X509_NAME* name = X509_get_subject_name(cert.get());
-    ok = ok &&
-         X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_UTF8,
-                                    reinterpret_cast<const unsigned char*>(commonName.c_str()), -1, -1, 0) == 1;
+    ok = ok && X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_UTF8,
+                                          reinterpret_cast<const unsigned char*>(commonName.c_str()), -1, -1, 0) == 1;
     X509* signer = issuer ? issuer : cert.get();
     ok = ok && X509_set_issuer_name(cert.get(), X509_get_subject_name(signer)) == 1;
     if (ok && !issuer) {
@@ -125,7 +123,8 @@ bool ensureServerCertificate(const std::string& dataDir, const std::string& host
         return false;
     }
     CertPtr ca = makeCert(caKey.get(), "kivo-syncd private CA " + hostName, nullptr, nullptr, 3650);
-    CertPtr server = ca ? makeCert(serverKey.get(), hostName, ca.get(), caKey.get(), 825) : CertPtr(nullptr, &X509_free);
+    CertPtr server =
+        ca ? makeCert(serverKey.get(), hostName, ca.get(), caKey.get(), 825) : CertPtr(nullptr, &X509_free);
     if (server) {
         std::string san = "DNS:" + hostName + ",DNS:localhost,IP:127.0.0.1,IP:::1";
         if (hostName == "localhost")

@@ -164,8 +164,8 @@ int main()
         fprintf(stderr, "bench_syncd: cannot make the test certificates\n");
         return 1;
     }
-    printf("kivo-syncd load run: %d clients x %d cards on loopback HTTPS (bcrypt cost 11 at each log-in)\n",
-           kClients, kCards);
+    printf("kivo-syncd load run: %d clients x %d cards on loopback HTTPS (bcrypt cost 11 at each log-in)\n", kClients,
+           kCards);
     printf("%-11s %8s %8s %8s %8s %8s %8s %8s %7s\n", "backend", "cards/s", "syncs/s", "p99 11ms", "21ms", "31ms",
            "41ms", "51ms", "stored");
     const Figures sqlite = run(home.path(), "sqlite:" + home.filePath("bench.db").toStdString());

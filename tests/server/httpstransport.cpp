@@ -36,8 +36,7 @@ SyncTransport httpsTransport(const std::string& host, int port, const std::strin
     };
 }
 
-int httpsGet(const std::string& host, int port, const std::string& caFile, const std::string& path,
-             std::string* body)
+int httpsGet(const std::string& host, int port, const std::string& caFile, const std::string& path, std::string* body)
 {
     auto c = client(host, port, caFile);
     const auto res = c->Get(path.c_str());

@@ -12,8 +12,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-SyncdProcess::SyncdProcess(const QString& home)
-    : m_env(QProcessEnvironment::systemEnvironment())
+SyncdProcess::SyncdProcess(const QString& home) : m_env(QProcessEnvironment::systemEnvironment())
 {
     m_env.insert("HOME", home);
     m_env.insert("XDG_DATA_HOME", home + "/data");
@@ -43,9 +42,9 @@ bool SyncdProcess::makeTestCertificates(const QString& folder)
         return false;
     ext.close();
     const QList<QStringList> steps = {
-        {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes", "-keyout", "ca.key",
-         "-out", "ca.pem", "-days", "2", "-subj", "/CN=kivo-syncd test CA", "-addext",
-         "basicConstraints=critical,CA:TRUE", "-addext", "keyUsage=critical,keyCertSign,cRLSign"},
+        {"req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes", "-keyout", "ca.key", "-out",
+         "ca.pem", "-days", "2", "-subj", "/CN=kivo-syncd test CA", "-addext", "basicConstraints=critical,CA:TRUE",
+         "-addext", "keyUsage=critical,keyCertSign,cRLSign"},
         {"req", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:P-256", "-nodes", "-keyout", "server.key", "-out",
          "server.csr", "-subj", "/CN=localhost"},
         {"x509", "-req", "-in", "server.csr", "-CA", "ca.pem", "-CAkey", "ca.key", "-CAcreateserial", "-out",
@@ -64,7 +63,7 @@ bool SyncdProcess::makeTestCertificates(const QString& folder)
 int SyncdProcess::freePort()
 {
     const int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr {};
+    sockaddr_in addr{};
     addr.sin_family = AF_INET;
     addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t len = sizeof addr;
@@ -112,8 +111,7 @@ bool SyncdProcess::start(const QStringList& args, int port, const QString& caFil
         m_serve.waitForReadyRead(50);
         m_output += QString::fromUtf8(m_serve.readAllStandardOutput());
         // The CA may only exist once the server made it.
-        if (QFile::exists(caFile) &&
-            httpsGet("127.0.0.1", port, caFile.toStdString(), "/healthz") == 200)
+        if (QFile::exists(caFile) && httpsGet("127.0.0.1", port, caFile.toStdString(), "/healthz") == 200)
             return true;
         QThread::msleep(100);
     }
