@@ -11,7 +11,7 @@ struct ServerConfig
     std::string key;
     std::string db;           // "sqlite:PATH" or "postgresql://USER@HOST:PORT/DB"; empty: SQLite in the data folder
     std::string dataDir;      // where the database and the made certificates live
-    int threads = 64;         // worker threads: one per connection being served
+    int threads = 256;        // worker threads: one per kept-alive connection (a desktop client opens up to 6)
     int sessionTimeout = 120; // seconds a silent transaction holds its account
     int busyTimeoutMs = 5000; // how long SQLite waits for a lock
 };
