@@ -4,8 +4,6 @@
 
 #include <QCryptographicHash>
 
-#include <openssl/rand.h>
-
 #include <chrono>
 #include <ctime>
 #include <random>
@@ -16,14 +14,6 @@ int64_t nowMs()
 {
     return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
         .count();
-}
-
-QByteArray randomBytes(int n)
-{
-    QByteArray b(n, '\0');
-    if (RAND_bytes(reinterpret_cast<unsigned char*>(b.data()), n) != 1)
-        abort();
-    return b;
 }
 
 // Stands in for the bcrypt-based password key material: same shape, no cost.
