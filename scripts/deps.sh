@@ -6,6 +6,7 @@ PACKAGES=(
     cmake g++ make pkg-config clang-format
     qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qttools5-dev-tools
     libssl-dev libcrypt-dev libzxing-dev libbenchmark-dev zlib1g-dev
+    libcpp-httplib-dev libbrotli-dev libsqlite3-dev libpq-dev postgresql
     openssl oathtool qrencode
     xvfb xauth xdotool imagemagick fonts-dejavu-core
 )
