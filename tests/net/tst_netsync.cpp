@@ -169,9 +169,16 @@ Outcome TestNetSync::run(NetSync* sync, const QList<CardRecord>& records, int se
 
 CardRecord TestNetSync::writeCard(const QString& id, QChar command, bool toSend, const QByteArray& key)
 {
-    // Bytes whose Base64 holds "+" and "/", so the form encoding is exercised.
+    // The ciphertext is random: draw until its Base64 holds "+" and "/", so the form
+    // encoding is exercised on every run.
     const QByteArray plain = QByteArray("\xfb\xef\xbe\xff\xff", 5) + "<card id=\"" + id.toUtf8() + "\"/>";
-    const QByteArray file = encryptBytes(plain, key);
+    QByteArray file;
+    for (int i = 0; i < 1000; ++i) {
+        file = encryptBytes(plain, key);
+        const QByteArray text = file.toBase64();
+        if (text.contains('+') && text.contains('/'))
+            break;
+    }
     QFile f(QDir(m_dir->path()).filePath(id + ".crd"));
     f.open(QIODevice::WriteOnly);
     f.write(file);
