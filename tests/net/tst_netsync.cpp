@@ -8,6 +8,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 
 #include <memory>
 
@@ -242,8 +243,12 @@ void TestNetSync::completeSync()
     QCOMPARE(out.records[3].size, 12);
 
     // Uploads: all cards but the OTP card kept local, remcards counting down.
-    const QList<RecordedRequest> uploads = requestsOf("STEP31");
+    // They are all in flight at once, so the server may record them in either order.
+    QList<RecordedRequest> uploads = requestsOf("STEP31");
     QCOMPARE(uploads.size(), 2);
+    std::sort(uploads.begin(), uploads.end(), [](const RecordedRequest& x, const RecordedRequest& y) {
+        return x.form.value("remcards").toInt() > y.form.value("remcards").toInt();
+    });
     QCOMPARE(uploads[0].form.value("remcards"), QString("2"));
     QCOMPARE(uploads[1].form.value("remcards"), QString("1"));
     QCOMPARE(uploads[0].form.value("cardval"), a.val());
