@@ -37,7 +37,7 @@ qint64 IdleLock::now() const
 
 void IdleLock::setIdleTimeout(int seconds)
 {
-    if (seconds <= 59)
+    if (seconds < kMinimumSeconds)
         return;
     // A hand-edited setting could overflow the millisecond interval; cap it at the timer's range.
     const qint64 ms = qint64(seconds) * m_msPerSecond;
@@ -52,9 +52,17 @@ void IdleLock::setIdleTimeout(int seconds)
     restartIdleTimer();
 }
 
-void IdleLock::restartIdleTimer()
+void IdleLock::disarm()
 {
     if (!m_timer)
+        return;
+    m_timer->stop();
+    m_interval = 0;
+}
+
+void IdleLock::restartIdleTimer()
+{
+    if (!m_timer || m_interval <= 0)
         return;
     m_timer->start(m_interval);
     m_lastActivity = now();

@@ -28,12 +28,19 @@ public:
     // armed one keeps its last interval.
     void setIdleTimeout(int seconds);
 
+    // The shortest time-out that arms the lock.
+    static constexpr int kMinimumSeconds = 60;
+
+    // Stops the lock until the next setIdleTimeout() of kMinimumSeconds or more
+    // (the user chose "No timeout" while the window runs).
+    void disarm();
+
     // Restarts the timer and records now as the last activity. No effect until armed.
     void restartIdleTimer();
 
     // Lock interval in timer milliseconds; 0 while unarmed.
     int interval() const { return m_interval; }
-    bool isArmed() const { return m_timer != nullptr; }
+    bool isArmed() const { return m_timer != nullptr && m_interval > 0; }
     bool isSuspended() const { return m_suspended; }
     qint64 lastActivity() const { return m_lastActivity; }
 

@@ -402,3 +402,10 @@ bool Settings::setPasswordSymbols(const QString& symbols)
     setValue(kPwdSymbols, stored);
     return true;
 }
+
+int Settings::clipboardClearTimeout() const
+{
+    bool ok = false;
+    const int seconds = value(QLatin1String(kClipboardClearTimeoutKey)).toInt(&ok);
+    return ok && seconds >= 0 ? seconds : kDefaultClipboardClearTimeout;
+}

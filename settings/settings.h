@@ -100,6 +100,15 @@ public:
     // master password); empty when there is no file or no valid value.
     static QString storedPasswordSymbols(const QString& folder);
 
+    // Keys kept only in the per-user store, never copied to the settings file.
+    static constexpr const char* kAutoSyncKey = "autosync";                           // "true" or "false"
+    static constexpr const char* kNewsNotReadKey = "newsnotread";                     // mirrors the marker file
+    static constexpr const char* kNewsUrlKey = "newsurl";                             // https only; empty = no news
+    static constexpr const char* kClipboardClearTimeoutKey = "clipboardcleartimeout"; // seconds, 0 = keep
+    static constexpr int kDefaultClipboardClearTimeout = 30;
+    // Seconds before a copied secret leaves the clipboard; the default when unset or unreadable.
+    int clipboardClearTimeout() const;
+
     // Replaces computeMachineKey() for this object (tests). Empty restores it.
     void setMachineKeyOverride(const QByteArray& key);
 

@@ -45,6 +45,7 @@ private slots:
     void arming_data();
     void arming();
     void loweredSettingKeepsInterval();
+    void disarmStopsTheLock();
     void hugeTimeoutIsCapped();
     void wakeFromSleep_data();
     void wakeFromSleep();
@@ -136,6 +137,30 @@ void TestIdleLock::loweredSettingKeepsInterval()
     QCOMPARE(lock.interval(), 120000);
     lock.setIdleTimeout(600);
     QCOMPARE(lock.interval(), 600000);
+}
+
+// "No timeout" chosen in the settings while the window runs: nothing locks, not
+// even activity or a wake-up, until a time-out is set again.
+void TestIdleLock::disarmStopsTheLock()
+{
+    IdleLock lock;
+    lock.setMillisecondsPerSecond(kFastMsPerSecond);
+    qint64 now = 1000;
+    lock.setClock([&now] { return now; });
+    QSignalSpy spy(&lock, &IdleLock::lockRequested);
+    lock.setIdleTimeout(60);
+    lock.disarm();
+    QVERIFY(!lock.isArmed());
+    auto press = makeEvent(QEvent::KeyPress);
+    lock.eventFilter(&lock, press.get());
+    now += 100000;
+    lock.applicationStateChanged(Qt::ApplicationActive);
+    QTest::qWait(60 * kFastMsPerSecond + 150);
+    QVERIFY(spy.isEmpty());
+
+    lock.setIdleTimeout(60);
+    QVERIFY(lock.isArmed());
+    QTRY_VERIFY_WITH_TIMEOUT(!spy.isEmpty(), 60 * kFastMsPerSecond + 2000);
 }
 
 void TestIdleLock::hugeTimeoutIsCapped()
