@@ -18,8 +18,11 @@
 #include "ui/prompter.h"
 #include "vault/keyfiles.h"
 #include "vault/vaultlocation.h"
+#include "mainwindow/newscontroller.h"
+#include "settings/ui/settingsdialog.h"
 
 #include "access/idlelock.h"
+#include "access/changepassworddialog.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -86,9 +89,15 @@ MainWindow::MainWindow(const QByteArray& emptyArray, int passwordScore, const QB
     m_masterKey = masterKey;
     init(translator, translationPath);
     if (!m_initFailed && passwordScore < 2) {
-        Prompter::instance()->message(this, tr("Weak password"),
+        const bool openSettings =
+            Prompter::instance()->ask(this, tr("Weak password"),
                                       tr("<p>Your master password is weak: it could be guessed in a short time.</p>"
-                                         "<FONT SIZE=+1>We recommend to change your password (in Settings)</FONT>"));
+                                         "<FONT SIZE=+1>We recommend to change your password (in Settings)</FONT>"
+                                         "<p>Open the settings now?</p>"),
+                                      true);
+        // Once the event loop runs, so the window is on screen under the dialog.
+        if (openSettings)
+            QTimer::singleShot(0, this, &MainWindow::settingsButton_released);
     }
 }
 
@@ -131,6 +140,10 @@ void MainWindow::init(QTranslator* translator, const QString& translationPath)
     loadSettings();
     buildUi();
     installPasswordTools();
+    m_news = new NewsController(
+        this, dataFolderPath(), [this] { return m_settings.get(); }, [this](QDialog* d) { return runDialog(d); },
+        [this](const QString& text) { message(text); }, this);
+    m_news->refresh();
     m_idleLock = new IdleLock(this);
     connect(m_idleLock, &IdleLock::lockRequested, this, &MainWindow::idleTimerTimeoutSlot);
     m_idleLock->setIdleTimeout(m_settings->autoLockTimeout());
@@ -212,11 +225,50 @@ void MainWindow::syncButton_released()
 }
 void MainWindow::settingsButton_released()
 {
-    featureNotAvailable();
+    SettingsDialog dialog(m_settings.get(), this, dataFolderPath());
+    dialog.setDialogRunner(m_runDialog);
+    if (runDialog(&dialog) == QDialog::Accepted && dialog.masterPasswordChanged()) {
+        CryptoObjects changed = dialog.takeNewCryptoObjects();
+        applyPasswordChange(changed);
+        changed.wipe();
+    }
+    applyIdleTimeout();
+}
+
+void MainWindow::applyPasswordChange(const CryptoObjects& changed)
+{
+    QByteArray newDbk;
+    QString error;
+    if (commitPasswordChange(dataFolderPath(), m_masterKey, changed, &newDbk, &error) != 0) {
+        message(error);
+        return;
+    }
+    wipeBytes(m_masterKey);
+    wipeBytes(m_dbkContent);
+    m_masterKey = changed.masterKey;
+    m_dbkContent = newDbk;
+    wipeBytes(newDbk);
+    // A settings object under the new keys writes the protected sync values again.
+    m_settings = std::make_unique<Settings>(m_dbkContent, m_masterKey);
+    if (m_settings->save() != Settings::Saved)
+        message(tr("Internal error: cannot save settings"));
+}
+
+void MainWindow::applyIdleTimeout()
+{
+    if (!m_idleLock || !m_settings)
+        return;
+    const int seconds = m_settings->autoLockTimeout();
+    // "No timeout" chosen while the window runs turns the armed lock off too.
+    if (seconds < IdleLock::kMinimumSeconds)
+        m_idleLock->disarm();
+    else
+        m_idleLock->setIdleTimeout(seconds);
 }
 void MainWindow::newsButton_released()
 {
-    featureNotAvailable();
+    if (m_news)
+        m_news->showNews();
 }
 
 int MainWindow::runDialog(QDialog* dialog)
@@ -232,6 +284,8 @@ void MainWindow::startNetworkServices()
     if (m_initFailed)
         return;
     m_startupCheckPending = true;
+    if (m_news)
+        m_news->start();
     if (isVisible())
         QTimer::singleShot(kStartupTimeCheckDelayMs, this, &MainWindow::runStartupTimeCheck);
 }

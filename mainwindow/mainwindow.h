@@ -29,6 +29,8 @@ class QTranslator;
 class QTreeWidget;
 class QTreeWidgetItem;
 class IdleLock;
+class NewsController;
+struct CryptoObjects;
 class Settings;
 class TimeDriftStore;
 
@@ -70,8 +72,9 @@ public:
     using DialogRunner = std::function<int(QDialog* dialog)>;
     void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
 
-    // Starts what needs the network once the window is on screen: one clock
-    // check, whose result is only stored. Start-up calls this; tests need not.
+    // Starts what needs the network once the window is on screen: the news
+    // download (when a news address is set) and one clock check, whose result
+    // is only stored. Start-up calls this; tests need not.
     void startNetworkServices();
 
     // The next password of an OTP card (the counter of a counter-based card
@@ -137,6 +140,11 @@ private:
     void message(const QString& text);
     void featureNotAvailable();
     int runDialog(QDialog* dialog);
+    // Re-wraps the storage key under the new master key, writes the key files and
+    // keeps the new keys; every failure is reported and changes nothing.
+    void applyPasswordChange(const CryptoObjects& changed);
+    // Re-arms the idle lock from the stored time-out (after the settings dialog).
+    void applyIdleTimeout();
     bool runTimeCheck();
     void runStartupTimeCheck();
     // Lists the card's category with the card selected and shown.
@@ -174,6 +182,7 @@ private:
     CardIndex m_index;
     ClipboardGuard m_clipboard;
     IdleLock* m_idleLock = nullptr;
+    NewsController* m_news = nullptr;
     QHash<QString, QIcon> m_icons;
     std::unique_ptr<TimeDriftStore> m_driftStore;
     TimeCheck m_timeCheck;

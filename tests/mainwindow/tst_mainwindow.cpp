@@ -576,8 +576,9 @@ void TestMainWindow::construction()
         QCOMPARE(w->storageKey(), m_storageKey);
         QVERIFY(w->findChild<QTreeWidget*>(QStringLiteral("CatTree"))->topLevelItemCount() > 0);
     }
-    QCOMPARE(m_prompter.titles.contains(QStringLiteral("Weak password")),
-             messageTitle == QLatin1String("Weak password"));
+    // The weak-password advice asks whether to open the settings (answered No here).
+    const bool advised = !m_prompter.questions.isEmpty() && m_prompter.questions.first().first == "Weak password";
+    QCOMPARE(advised, messageTitle == QLatin1String("Weak password"));
 }
 
 QTEST_MAIN(TestMainWindow)

@@ -1,0 +1,304 @@
+// The window's settings button, the master-password change it leads to, the
+// idle lock after the dialog, and the news button.
+
+#include "../access/recordingprompter.h"
+
+#include "access/idlelock.h"
+#include "app/datafolder.h"
+#include "cards/card.h"
+#include "cards/cardstore.h"
+#include "crypto/keyhierarchy.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/newsdialog.h"
+#include "net/newsfiles.h"
+#include "resources/kivoresources.h"
+#include "settings/settings.h"
+#include "settings/ui/settingsdialog.h"
+#include "windowtestbase.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QSlider>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+const char* const kPassword = "Settings-Window-77";
+const QString kNewPassword = QStringLiteral("Brand-New#Master-9");
+
+QByteArray readRaw(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool writeRaw(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+void clickButton(QDialog* d, QDialogButtonBox::StandardButton which)
+{
+    auto* box = d->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    QVERIFY(box && box->button(which));
+    QTest::mouseClick(box->button(which), Qt::LeftButton);
+}
+
+} // namespace
+
+class TestMainWindowSettings : public WindowTestBase
+{
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void idleLockFollowsTheDialog_data();
+    void idleLockFollowsTheDialog();
+    void weakPasswordLeadsToSettings();
+    void passwordChangeEndToEnd();
+    void newsButton();
+    void newsDialogLoadsNothing();
+
+private:
+    std::unique_ptr<MainWindow> openWindow(int score = 3);
+    QString storeCard(const QString& description);
+
+    // What the dialogs opened from the window should do.
+    std::function<void(SettingsDialog*)> m_onSettings;
+    std::function<int(QDialog*)> m_onOther;
+    int m_settingsOpened = 0;
+};
+
+void TestMainWindowSettings::initTestCase()
+{
+    createVault(QString::fromLatin1(kPassword), 29, 3);
+    initKivoResources();
+}
+
+void TestMainWindowSettings::init()
+{
+    openDataFolder();
+    m_settingsOpened = 0;
+    m_onSettings = nullptr;
+    m_onOther = nullptr;
+}
+
+void TestMainWindowSettings::cleanup()
+{
+    closeDataFolder();
+}
+
+std::unique_ptr<MainWindow> TestMainWindowSettings::openWindow(int score)
+{
+    auto w = std::make_unique<MainWindow>(QByteArray(), score, m_objects.masterKey, nullptr, QString());
+    w->setDialogRunner([this](QDialog* d) {
+        if (auto* s = qobject_cast<SettingsDialog*>(d)) {
+            ++m_settingsOpened;
+            s->show();
+            if (m_onSettings)
+                m_onSettings(s);
+            if (s->isVisible())
+                s->reject();
+            return s->result();
+        }
+        return m_onOther ? m_onOther(d) : int(QDialog::Rejected);
+    });
+    showWindow(w.get());
+    return w;
+}
+
+QString TestMainWindowSettings::storeCard(const QString& description)
+{
+    Card card(1);
+    card.setDescription(description);
+    if (card.fieldCount() > 0)
+        card.fieldAt(0)->setContent(description + QStringLiteral(" content"));
+    if (saveCard(card, dataFolderPath(), m_storageKey, false, false, false, false) != 0)
+        return QString();
+    return card.id();
+}
+
+// The lock takes the time-out chosen in the dialog when it closes; "No timeout" stops it.
+void TestMainWindowSettings::idleLockFollowsTheDialog_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("2 hours") << 4 << true << 7200 * 1000;
+    QTest::newRow("no timeout") << 6 << true << 0;
+    QTest::newRow("cancelled") << 4 << false << 300 * 1000;
+}
+
+void TestMainWindowSettings::idleLockFollowsTheDialog()
+{
+    QFETCH(int, position);
+    QFETCH(bool, accept);
+    QFETCH(int, interval);
+    auto w = openWindow();
+    auto* lock = w->findChild<IdleLock*>();
+    QVERIFY(lock);
+    QCOMPARE(lock->interval(), 300 * 1000);
+    m_onSettings = [&](SettingsDialog* d) {
+        d->findChild<QSlider*>(QStringLiteral("timeoutSlider"))->setValue(position);
+        clickButton(d, accept ? QDialogButtonBox::Ok : QDialogButtonBox::Cancel);
+    };
+    QTest::mouseClick(w->findChild<QToolButton*>(QStringLiteral("SettingsButton")), Qt::LeftButton);
+    QCOMPARE(m_settingsOpened, 1);
+    QVERIFY(!m_prompter.messages.contains(QStringLiteral("This feature is not available yet")));
+    QCOMPARE(lock->interval(), interval);
+    QCOMPARE(lock->isArmed(), interval > 0);
+}
+
+void TestMainWindowSettings::weakPasswordLeadsToSettings()
+{
+    m_prompter.answers << true;
+    auto w = openWindow(1);
+    QCOMPARE(m_prompter.questions.size(), 1);
+    QCOMPARE(m_prompter.questions.first().first, QStringLiteral("Weak password"));
+    QVERIFY(m_prompter.questions.first().second.contains(
+        QStringLiteral("We recommend to change your password (in Settings)")));
+    QTRY_COMPARE(m_settingsOpened, 1);
+}
+
+void TestMainWindowSettings::passwordChangeEndToEnd()
+{
+    const QDir dir(dataFolderPath());
+    QStringList ids;
+    for (const char* name : {"Bank", "Mail", "Forum"})
+        ids << storeCard(QLatin1String(name));
+    QVERIFY(!ids.contains(QString()));
+    QMap<QString, QByteArray> cardFiles;
+    for (const QString& id : ids)
+        cardFiles.insert(id, readRaw(dir.filePath(id + QStringLiteral(".crd"))));
+    {
+        // Sync credentials stored under the old keys by an earlier session.
+        Settings s(m_objects.dbkContent, m_objects.masterKey);
+        QVERIFY(s.load() == Settings::DefaultsSaved);
+        QVERIFY(s.setSyncCredentials(QStringLiteral("alice"), QStringLiteral("sync-pass")));
+        QCOMPARE(s.save(), int(Settings::Saved));
+    }
+
+    RecordingPrompter access;
+    auto w = openWindow();
+    m_onOther = [](QDialog* d) {
+        d->show();
+        QTest::keyClicks(d->findChild<QLineEdit*>(QStringLiteral("oldPasswordLineEdit")), QLatin1String(kPassword));
+        QTest::keyClicks(d->findChild<QLineEdit*>(QStringLiteral("passwordLineEdit")), kNewPassword);
+        QTest::keyClicks(d->findChild<QLineEdit*>(QStringLiteral("repeatPasswordLineEdit")), kNewPassword);
+        clickButton(d, QDialogButtonBox::Ok);
+        return d->result();
+    };
+    m_onSettings = [](SettingsDialog* d) {
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("changeMPButton")), Qt::LeftButton);
+        clickButton(d, QDialogButtonBox::Ok);
+    };
+    QTest::mouseClick(w->findChild<QToolButton*>(QStringLiteral("SettingsButton")), Qt::LeftButton);
+    QCOMPARE(access.messages, QStringList{"Save settings to enable new Master Password"});
+    QVERIFY(m_prompter.messages.isEmpty());
+
+    const QByteArray rs1 = readKeyFile(dataFolderPath(), kRsFileName);
+    const QByteArray vk = readKeyFile(dataFolderPath(), kVkFileName);
+    const QByteArray dbk = readKeyFile(dataFolderPath(), kDbkFileName);
+    QByteArray master;
+    QCOMPARE(unlockMasterKey(QString::fromLatin1(kPassword), rs1, vk, &master), 10);
+    QCOMPARE(unlockMasterKey(kNewPassword, rs1, vk, &master), 0);
+    QVERIFY(master != m_objects.masterKey);
+    QCOMPARE(storageKeyFrom(dbk, master), m_storageKey);
+    // The window goes on under the new keys.
+    QCOMPARE(w->storageKey(), m_storageKey);
+
+    // Cards are never re-encrypted, and every one still opens.
+    for (const QString& id : ids) {
+        QCOMPARE(readRaw(dir.filePath(id + QStringLiteral(".crd"))), cardFiles.value(id));
+        Card card;
+        QCOMPARE(loadCardById(card, id, dataFolderPath(), storageKeyFrom(dbk, master)), 0);
+    }
+    // The sync values read under the new keys, from the file as the next start reads them.
+    w.reset();
+    Settings after(dbk, master);
+    QCOMPARE(after.load(), int(Settings::Loaded));
+    QCOMPARE(after.syncCredentials().user, QStringLiteral("alice"));
+    QCOMPARE(after.syncCredentials().password, QStringLiteral("sync-pass"));
+}
+
+void TestMainWindowSettings::newsButton()
+{
+    NewsFiles files(dataFolderPath());
+    QVERIFY(writeRaw(files.latestPath(), "<h1>Fresh</h1><p>news</p>"));
+    QVERIFY(writeRaw(files.notReadPath(), QByteArray()));
+    auto w = openWindow();
+    auto* button = w->findChild<QToolButton*>(QStringLiteral("NewsButton"));
+    QVERIFY(button);
+    QSettings store;
+    QCOMPARE(store.value(QStringLiteral("newsnotread")).toString(), QStringLiteral("true"));
+    const QImage on = button->icon().pixmap(32, 32).toImage();
+    const QImage off = QIcon(QStringLiteral(":/Icons/icn_sys_news_off.png")).pixmap(32, 32).toImage();
+    QVERIFY(!on.isNull() && !off.isNull());
+    QCOMPARE(on, QIcon(QStringLiteral(":/Icons/icn_sys_news_on.png")).pixmap(32, 32).toImage());
+
+    QString shown;
+    m_onOther = [&shown](QDialog* d) {
+        if (auto* news = qobject_cast<NewsDialog*>(d)) {
+            shown = news->windowTitle() + QLatin1Char('|') + news->browser()->toPlainText();
+            return int(QDialog::Rejected);
+        }
+        return int(QDialog::Rejected);
+    };
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(shown, QStringLiteral("KIVO News|Fresh\nnews"));
+    QVERIFY(!files.hasUnreadNews());
+    QCOMPARE(store.value(QStringLiteral("newsnotread")).toString(), QStringLiteral("false"));
+    QCOMPARE(button->icon().pixmap(32, 32).toImage(), off);
+
+    // No page kept: the button only clears the mark.
+    QVERIFY(QFile::remove(files.latestPath()));
+    shown.clear();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(shown.isEmpty());
+    QVERIFY(m_prompter.messages.isEmpty());
+}
+
+// The page may name images, style sheets and links anywhere; none is fetched
+// and only web links leave the program.
+void TestMainWindowSettings::newsDialogLoadsNothing()
+{
+    QTemporaryDir dir;
+    const QString image = dir.filePath(QStringLiteral("local.png"));
+    QImage pixel(4, 4, QImage::Format_RGB32);
+    pixel.fill(Qt::red);
+    QVERIFY(pixel.save(image));
+    const QString html =
+        QStringLiteral("<html><head><link rel=stylesheet href=\"https://news.invalid/s.css\"></head>"
+                       "<body><img src=\"file://%1\"><img src=\"https://news.invalid/t.png\">"
+                       "<a href=\"https://kivo.invalid/a\">web</a> <a href=\"file:///etc/passwd\">f</a>"
+                       " <a href=\"javascript:alert(1)\">j</a> <a href=\"rel.html\">r</a>"
+                       "</body></html>")
+            .arg(image);
+    NewsDialog d(html);
+    QList<QUrl> opened;
+    d.setLinkOpener([&opened](const QUrl& u) { opened << u; });
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QTextDocument* doc = d.browser()->document();
+    QVERIFY(doc->documentLayout()->documentSize().height() > 0);
+    QVERIFY(!doc->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("file://") + image)).isValid());
+    for (const char* link :
+         {"https://kivo.invalid/a", "http://kivo.invalid/b", "file:///etc/passwd", "javascript:alert(1)", "rel.html"})
+        d.linkClicked(QUrl(QLatin1String(link)));
+    QCOMPARE(opened, (QList<QUrl>{QUrl("https://kivo.invalid/a"), QUrl("http://kivo.invalid/b")}));
+}
+
+QTEST_MAIN(TestMainWindowSettings)
+#include "tst_mainwindow_settings.moc"
