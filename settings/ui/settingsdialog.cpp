@@ -2,12 +2,16 @@
 
 #include "access/accessprompter.h"
 #include "access/changepassworddialog.h"
+#include "app/datafolder.h"
+#include "net/synclog.h"
+#include "net/ui/logdialog.h"
 #include "settings/preferencescales.h"
 #include "settings/settings.h"
 #include "settings/ui/licensedialog.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFile>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,7 +20,6 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTextEdit>
 #include <QVBoxLayout>
 
@@ -25,8 +28,6 @@ namespace {
 constexpr int kProfileMaxLength = 64;
 constexpr int kHintMaxHeight = 60;
 constexpr int kMaxClipboardTimeout = 3600;
-// The log is shown whole; a runaway file is cut to its last part.
-constexpr qint64 kMaxLogBytes = 4 * 1024 * 1024;
 
 QSlider* makeScaleSlider(QWidget* parent, const QString& name)
 {
@@ -42,8 +43,8 @@ QSlider* makeScaleSlider(QWidget* parent, const QString& name)
 
 } // namespace
 
-SettingsDialog::SettingsDialog(Settings* settings, QWidget* parent, const QString& keyFolder)
-    : QDialog(parent), m_settings(settings), m_keyFolder(keyFolder)
+SettingsDialog::SettingsDialog(Settings* settings, QWidget* parent, const QString& folder)
+    : QDialog(parent), m_settings(settings), m_folder(folder.isEmpty() ? dataFolderPath() : folder)
 {
     setObjectName(QStringLiteral("SettingsDialog"));
     setWindowTitle(tr("Settings and preferences"));
@@ -143,7 +144,6 @@ SettingsDialog::SettingsDialog(Settings* settings, QWidget* parent, const QStrin
     addRow(tr("Auto sync"), m_autoSync);
     m_syncLogButton = new QPushButton(tr("Show log"), this);
     m_syncLogButton->setObjectName(QStringLiteral("syncLogButton"));
-    m_syncLogButton->setEnabled(false);
     auto* logRow = new QHBoxLayout;
     logRow->setContentsMargins(0, 0, 0, 0);
     logRow->addWidget(m_syncLogButton);
@@ -224,12 +224,6 @@ int SettingsDialog::runDialog(QDialog* dialog)
     return m_runDialog ? m_runDialog(dialog) : dialog->exec();
 }
 
-void SettingsDialog::setLogViewer(LogViewer viewer)
-{
-    m_logViewer = std::move(viewer);
-    m_syncLogButton->setEnabled(bool(m_logViewer));
-}
-
 void SettingsDialog::setSyncAccountEditor(SyncAccountEditor editor)
 {
     m_syncAccountEditor = std::move(editor);
@@ -249,9 +243,9 @@ CryptoObjects SettingsDialog::takeNewCryptoObjects()
     return out;
 }
 
-QString SettingsDialog::syncLogPath()
+QString SettingsDialog::syncLogPath() const
 {
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QLatin1String("/kvosync.log");
+    return QDir(m_folder).filePath(QLatin1String(kSyncLogFileName));
 }
 
 void SettingsDialog::timeoutSlider_valueChanged(int position)
@@ -268,7 +262,7 @@ void SettingsDialog::pwderrorsSlider_valueChanged(int position)
 
 void SettingsDialog::changeMPButton_released()
 {
-    ChangePasswordDialog dialog(this, m_keyFolder);
+    ChangePasswordDialog dialog(this, m_folder);
     runDialog(&dialog);
     if (!dialog.passwordChanged()) {
         tell(tr("Master Password was not changed"));
@@ -288,14 +282,13 @@ void SettingsDialog::on_autosyncCheckbox_toggled(bool checked)
 
 void SettingsDialog::syncLogButton_released()
 {
-    if (!m_logViewer)
-        return;
+    // No log yet (never synced, or a failure never happened): nothing to show.
     QFile file(syncLogPath());
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    if (!file.open(QIODevice::ReadOnly))
         return;
-    if (file.size() > kMaxLogBytes)
-        file.seek(file.size() - kMaxLogBytes);
-    m_logViewer(this, QString::fromUtf8(file.readAll()));
+    file.close();
+    LogDialog dialog(syncLogPath(), this);
+    runDialog(&dialog);
 }
 
 void SettingsDialog::licenseButton_released()

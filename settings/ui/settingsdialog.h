@@ -24,17 +24,14 @@ class SettingsDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // settings is the window's settings object (not owned); keyFolder holds the key
-    // files for the password change (empty: the data folder).
-    explicit SettingsDialog(Settings* settings, QWidget* parent = nullptr, const QString& keyFolder = QString());
+    // settings is the window's settings object (not owned); folder is the vault's,
+    // with the key files and the sync log (empty: the data folder).
+    explicit SettingsDialog(Settings* settings, QWidget* parent = nullptr, const QString& folder = QString());
     ~SettingsDialog() override;
 
     // Runs the dialogs opened from here (exec() unless replaced; tests answer them).
     using DialogRunner = std::function<int(QDialog* dialog)>;
     void setDialogRunner(DialogRunner runner) { m_runDialog = std::move(runner); }
-    // Shows the sync log's text; without one "Show log" is disabled.
-    using LogViewer = std::function<void(QWidget* parent, const QString& text)>;
-    void setLogViewer(LogViewer viewer);
     // Edits the sync account (it stores the new credentials itself); without one
     // the account button is hidden.
     using SyncAccountEditor = std::function<void(QWidget* parent)>;
@@ -49,8 +46,8 @@ public:
     int timeoutValue() const { return m_timeout; }
     int pwdErrorsValue() const { return m_pwdErrors; }
 
-    // Where the sync log lives.
-    static QString syncLogPath();
+    // The vault's sync log, which "Show log" shows.
+    QString syncLogPath() const;
 
 public slots:
     void timeoutSlider_valueChanged(int position);
@@ -69,9 +66,8 @@ private:
     void refreshSyncUser();
 
     Settings* m_settings;
-    QString m_keyFolder;
+    QString m_folder;
     DialogRunner m_runDialog;
-    LogViewer m_logViewer;
     SyncAccountEditor m_syncAccountEditor;
 
     int m_timeout = 0;

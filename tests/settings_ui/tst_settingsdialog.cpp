@@ -7,6 +7,7 @@
 #include "app/datafolder.h"
 #include "app/preflight.h"
 #include "crypto/cryptobytes.h"
+#include "net/ui/logdialog.h"
 #include "resources/kivoresources.h"
 #include "settings/settings.h"
 #include "settings/ui/licensedialog.h"
@@ -362,24 +363,24 @@ void TestSettingsDialog::syncRowAndLog()
     auto* accountButton = dialog.findChild<QPushButton*>(QStringLiteral("syncAccountButton"));
     QVERIFY(logButton && accountButton);
     dialog.show();
-    QVERIFY(!logButton->isEnabled());
     QVERIFY(!accountButton->isVisible());
 
     QStringList shown;
-    dialog.setLogViewer([&shown](QWidget*, const QString& text) { shown << text; });
-    QVERIFY(logButton->isEnabled());
-    QFile::remove(SettingsDialog::syncLogPath());
+    dialog.setDialogRunner([&shown](QDialog* d) {
+        if (auto* log = qobject_cast<LogDialog*>(d))
+            shown << log->text();
+        return int(QDialog::Rejected);
+    });
+    QCOMPARE(dialog.syncLogPath(), QDir(dataFolderPath()).filePath(QStringLiteral("kvosync.log")));
     QTest::mouseClick(logButton, Qt::LeftButton);
     QVERIFY(shown.isEmpty()); // no log yet: nothing to show
-    QVERIFY(QDir().mkpath(QFileInfo(SettingsDialog::syncLogPath()).absolutePath()));
     {
-        QFile log(SettingsDialog::syncLogPath());
+        QFile log(dialog.syncLogPath());
         QVERIFY(log.open(QIODevice::WriteOnly));
         log.write("20260101120000 STEP11 failed\n");
     }
     QTest::mouseClick(logButton, Qt::LeftButton);
     QCOMPARE(shown, QStringList{"20260101120000 STEP11 failed\n"});
-    QFile::remove(SettingsDialog::syncLogPath());
 
     // The account editor stores new credentials; the row shows them on return.
     dialog.setSyncAccountEditor(
