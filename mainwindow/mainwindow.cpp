@@ -12,17 +12,17 @@
 #include "mainwindow/fieldrules.h"
 #include "mainwindow/lockhandover.h"
 #include "mainwindow/mainwindow_p.h"
+#include "mainwindow/newscontroller.h"
 #include "otp/timecheck.h"
 #include "passwords/ui/suggestpassworddialog.h"
 #include "settings/settings.h"
+#include "settings/ui/settingsdialog.h"
 #include "ui/prompter.h"
 #include "vault/keyfiles.h"
 #include "vault/vaultlocation.h"
-#include "mainwindow/newscontroller.h"
-#include "settings/ui/settingsdialog.h"
 
-#include "access/idlelock.h"
 #include "access/changepassworddialog.h"
+#include "access/idlelock.h"
 
 #include <QAction>
 #include <QActionGroup>

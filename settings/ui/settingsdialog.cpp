@@ -1,13 +1,13 @@
 #include "settings/ui/settingsdialog.h"
 
-#include "access/accessprompter.h"
 #include "access/changepassworddialog.h"
-#include "app/datafolder.h"
 #include "net/synclog.h"
 #include "net/ui/logdialog.h"
 #include "settings/preferencescales.h"
 #include "settings/settings.h"
 #include "settings/ui/licensedialog.h"
+#include "ui/prompter.h"
+#include "vault/vaultlocation.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -216,7 +216,7 @@ QLabel* SettingsDialog::heading(const QString& text)
 
 void SettingsDialog::tell(const QString& text)
 {
-    AccessPrompter::instance()->message(this, windowTitle(), text);
+    Prompter::instance()->message(this, windowTitle(), text);
 }
 
 int SettingsDialog::runDialog(QDialog* dialog)

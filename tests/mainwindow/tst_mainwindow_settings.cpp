@@ -1,10 +1,7 @@
 // The window's settings button, the master-password change it leads to, the
 // idle lock after the dialog, and the news button.
 
-#include "../access/recordingprompter.h"
-
 #include "access/idlelock.h"
-#include "app/datafolder.h"
 #include "cards/card.h"
 #include "cards/cardstore.h"
 #include "crypto/keyhierarchy.h"
@@ -14,6 +11,7 @@
 #include "resources/kivoresources.h"
 #include "settings/settings.h"
 #include "settings/ui/settingsdialog.h"
+#include "vault/vaultlocation.h"
 #include "windowtestbase.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -125,7 +123,7 @@ QString TestMainWindowSettings::storeCard(const QString& description)
     card.setDescription(description);
     if (card.fieldCount() > 0)
         card.fieldAt(0)->setContent(description + QStringLiteral(" content"));
-    if (saveCard(card, dataFolderPath(), m_storageKey, false, false, false, false) != 0)
+    if (saveCard(card, dataFolderPath(), m_storageKey, CardSaveNew) != 0)
         return QString();
     return card.id();
 }
@@ -190,7 +188,6 @@ void TestMainWindowSettings::passwordChangeEndToEnd()
         QCOMPARE(s.save(), int(Settings::Saved));
     }
 
-    RecordingPrompter access;
     auto w = openWindow();
     m_onOther = [](QDialog* d) {
         d->show();
@@ -205,8 +202,7 @@ void TestMainWindowSettings::passwordChangeEndToEnd()
         clickButton(d, QDialogButtonBox::Ok);
     };
     QTest::mouseClick(w->findChild<QToolButton*>(QStringLiteral("SettingsButton")), Qt::LeftButton);
-    QCOMPARE(access.messages, QStringList{"Save settings to enable new Master Password"});
-    QVERIFY(m_prompter.messages.isEmpty());
+    QCOMPARE(m_prompter.messages, QStringList{"Save settings to enable new Master Password"});
 
     const QByteArray rs1 = readKeyFile(dataFolderPath(), kRsFileName);
     const QByteArray vk = readKeyFile(dataFolderPath(), kVkFileName);

@@ -1,17 +1,17 @@
 // The settings dialog: where the scales open, what OK writes and that Cancel
 // writes nothing, the master-password change it starts and the log it shows.
 
-#include "../access/keyfixture.h"
-#include "../access/recordingprompter.h"
+#include "tests/access/keyfixture.h"
+#include "tests/common/recordingprompter.h"
 
-#include "app/datafolder.h"
-#include "app/preflight.h"
 #include "crypto/cryptobytes.h"
 #include "net/ui/logdialog.h"
 #include "resources/kivoresources.h"
 #include "settings/settings.h"
 #include "settings/ui/licensedialog.h"
 #include "settings/ui/settingsdialog.h"
+#include "vault/preflight.h"
+#include "vault/vaultlocation.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -226,7 +226,7 @@ void TestSettingsDialog::scalesOpenAndSave()
     QCOMPARE(reread->load(), int(Settings::Loaded));
     QCOMPARE(reread->autoLockTimeout(), savedTimeout);
     QCOMPARE(reread->pwdErrs(), savedPwdErrs);
-    QCOMPARE(readMaxFailedAttemptsFrom(preflightFilePath(), m_machineKey), savedPwdErrs);
+    QCOMPARE(readMaxFailedAttemptsFrom(preflightPath(dataFolderPath()), m_machineKey), savedPwdErrs);
 }
 
 void TestSettingsDialog::okWritesTheValues()
@@ -282,7 +282,7 @@ void TestSettingsDialog::cancelWritesNothing()
     const QString store = storeFilePath();
     const QByteArray fileBefore = readRaw(settingsFile);
     const QByteArray storeBefore = readRaw(store);
-    const QByteArray preflightBefore = readRaw(preflightFilePath());
+    const QByteArray preflightBefore = readRaw(preflightPath(dataFolderPath()));
     QVERIFY(!fileBefore.isEmpty());
     QVERIFY(!storeBefore.isEmpty());
 
@@ -306,7 +306,7 @@ void TestSettingsDialog::cancelWritesNothing()
 
     QCOMPARE(readRaw(settingsFile), fileBefore);
     QCOMPARE(readRaw(store), storeBefore);
-    QCOMPARE(readRaw(preflightFilePath()), preflightBefore);
+    QCOMPARE(readRaw(preflightPath(dataFolderPath())), preflightBefore);
     // The password change only computes: the key files are the window's to write.
     QCOMPARE(keysAfterChange, m_keys.vkContent);
 }
