@@ -144,9 +144,19 @@ int commitPasswordChange(const QString& folder, const QByteArray& oldMasterKey, 
         return fail(QT_TRANSLATE_NOOP("MainWindow",
                                       "Internal error generating cryptographic objects:\nMaster Password not changed"));
     QString writeError;
-    if (writeKeyFiles(folder, wrapped, changed.vkContent, changed.rs1Content, &writeError) != 0)
-        return fail(
-            QT_TRANSLATE_NOOP("MainWindow", "Internal saving cryptographic objects:\nMaster Password not changed"));
+    if (writeKeyFiles(folder, wrapped, changed.vkContent, changed.rs1Content, &writeError) != 0) {
+        // Once the switch is recorded the new set wins at the next open: the change stands.
+        if (!KeyFiles(folder).switchPending())
+            return fail(
+                QT_TRANSLATE_NOOP("MainWindow", "Internal saving cryptographic objects:\nMaster Password not changed"));
+        if (error)
+            *error = QCoreApplication::translate(
+                "MainWindow", "Master password changed, but the key files are switched only when the vault is next "
+                              "opened");
+        if (newDbk)
+            *newDbk = wrapped;
+        return 2;
+    }
     if (newDbk)
         *newDbk = wrapped;
     return 0;

@@ -55,6 +55,8 @@ private:
 // unwraps the storage key with oldMasterKey, wraps it under the new master key and
 // writes the three key files. On success *newDbk receives the new "enc_dbrrk.key"
 // content; on failure the files stay as they were (except writeKeyFiles' own partial
-// write) and *error holds the user-facing message. 0 on success, else 1.
+// write) and *error holds the user-facing message. 0 on success, 1 on failure; 2 when
+// the write stopped after the switch was recorded: the new password holds (the next
+// open finishes the switch), *newDbk is set and *error says so.
 [[nodiscard]] int commitPasswordChange(const QString& folder, const QByteArray& oldMasterKey,
                                        const CryptoObjects& changed, QByteArray* newDbk, QString* error);

@@ -239,10 +239,11 @@ void MainWindow::applyPasswordChange(const CryptoObjects& changed)
 {
     QByteArray newDbk;
     QString error;
-    if (commitPasswordChange(dataFolderPath(), m_masterKey, changed, &newDbk, &error) != 0) {
+    const int rc = commitPasswordChange(dataFolderPath(), m_masterKey, changed, &newDbk, &error);
+    if (rc != 0)
         message(error);
+    if (rc != 0 && rc != 2)
         return;
-    }
     wipeBytes(m_masterKey);
     wipeBytes(m_dbkContent);
     m_masterKey = changed.masterKey;

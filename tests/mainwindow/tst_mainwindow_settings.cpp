@@ -11,6 +11,7 @@
 #include "resources/kivoresources.h"
 #include "settings/settings.h"
 #include "settings/ui/settingsdialog.h"
+#include "vault/keyfiles.h"
 #include "vault/vaultlocation.h"
 #include "windowtestbase.h"
 
@@ -66,6 +67,8 @@ private slots:
     void idleLockFollowsTheDialog();
     void weakPasswordLeadsToSettings();
     void passwordChangeEndToEnd();
+    void passwordChangeWriteFails_data();
+    void passwordChangeWriteFails();
     void newsButton();
     void newsDialogLoadsNothing();
 
@@ -227,6 +230,61 @@ void TestMainWindowSettings::passwordChangeEndToEnd()
     QCOMPARE(after.load(), int(Settings::Loaded));
     QCOMPARE(after.syncCredentials().user, QStringLiteral("alice"));
     QCOMPARE(after.syncCredentials().password, QStringLiteral("sync-pass"));
+}
+
+// A write that fails at any step of the key-file set leaves a vault that opens
+// with one of the two passwords, and the window says which.
+void TestMainWindowSettings::passwordChangeWriteFails_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<bool>("newWins");
+    QTest::newRow("staging DBK") << int(KeyFiles::StageDbk) << false;
+    QTest::newRow("staging VK") << int(KeyFiles::StageVk) << false;
+    QTest::newRow("staging RS") << int(KeyFiles::StageRs1) << false;
+    QTest::newRow("recording the switch") << int(KeyFiles::WriteMarker) << false;
+    QTest::newRow("switching DBK") << int(KeyFiles::SwitchDbk) << true;
+    QTest::newRow("switching VK") << int(KeyFiles::SwitchVk) << true;
+    QTest::newRow("switching RS") << int(KeyFiles::SwitchRs1) << true;
+}
+
+void TestMainWindowSettings::passwordChangeWriteFails()
+{
+    QFETCH(int, step);
+    QFETCH(bool, newWins);
+    auto w = openWindow();
+    m_onOther = [](QDialog* d) {
+        d->show();
+        QTest::keyClicks(d->findChild<QLineEdit*>(QStringLiteral("oldPasswordLineEdit")), QLatin1String(kPassword));
+        QTest::keyClicks(d->findChild<QLineEdit*>(QStringLiteral("passwordLineEdit")), kNewPassword);
+        QTest::keyClicks(d->findChild<QLineEdit*>(QStringLiteral("repeatPasswordLineEdit")), kNewPassword);
+        clickButton(d, QDialogButtonBox::Ok);
+        return d->result();
+    };
+    m_onSettings = [](SettingsDialog* d) {
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("changeMPButton")), Qt::LeftButton);
+        clickButton(d, QDialogButtonBox::Ok);
+    };
+    KeyFiles::setFaultHook([step](KeyFiles::Step s) { return s == step ? KeyFiles::Fail : KeyFiles::Proceed; });
+    QTest::mouseClick(w->findChild<QToolButton*>(QStringLiteral("SettingsButton")), Qt::LeftButton);
+    KeyFiles::setFaultHook(KeyFiles::FaultHook());
+    QCOMPARE(m_prompter.messages.last(),
+             newWins ? QStringLiteral("Master password changed, but the key files are switched only when the vault "
+                                      "is next opened")
+                     : QStringLiteral("Internal saving cryptographic objects:\nMaster Password not changed"));
+    // The window goes on with the cards either way.
+    QCOMPARE(w->storageKey(), m_storageKey);
+    w.reset();
+
+    // The next open: recovery, then exactly one of the two passwords.
+    KeyFiles files(dataFolderPath());
+    files.recover();
+    QVERIFY(!files.switchPending());
+    QByteArray master;
+    const QString winner = newWins ? kNewPassword : QString::fromLatin1(kPassword);
+    const QString loser = newWins ? QString::fromLatin1(kPassword) : kNewPassword;
+    QCOMPARE(unlockMasterKey(loser, files.rs1(), files.vk(), &master), 10);
+    QCOMPARE(unlockMasterKey(winner, files.rs1(), files.vk(), &master), 0);
+    QCOMPARE(storageKeyFrom(files.dbk(), master), m_storageKey);
 }
 
 void TestMainWindowSettings::newsButton()
