@@ -95,7 +95,7 @@ Settings::~Settings()
 {
     wipeBytes(m_dbkContent);
     wipeBytes(m_masterKey);
-    wipeBytes(m_machineKeyOverride);
+    wipeKeys(m_machineKeysOverride);
 }
 
 const QStringList& Settings::keys()
@@ -161,37 +161,57 @@ QString Settings::settingsFilePath() const
 
 void Settings::setMachineKeyOverride(const QByteArray& key)
 {
-    wipeBytes(m_machineKeyOverride);
-    m_machineKeyOverride = key;
+    setMachineKeysOverride(key.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{key});
 }
 
-QByteArray Settings::machineKey() const
+void Settings::setMachineKeysOverride(const QList<QByteArray>& keys)
 {
-    return m_machineKeyOverride.isEmpty() ? computeMachineKey() : m_machineKeyOverride;
+    wipeKeys(m_machineKeysOverride);
+    m_machineKeysOverride = keys;
+}
+
+QList<QByteArray> Settings::machineKeys() const
+{
+    return m_machineKeysOverride.isEmpty() ? ::machineKeys() : m_machineKeysOverride;
 }
 
 QString Settings::encryptValue(const QString& plain) const
 {
     if (plain.isEmpty())
         return QString();
-    QByteArray key = machineKey();
+    QList<QByteArray> keys = machineKeys();
     QByteArray utf8 = plain.toUtf8();
-    const QByteArray cipher = encryptBytes(utf8, key);
+    const QByteArray cipher = encryptBytes(utf8, keys.constFirst());
     wipeBytes(utf8);
-    wipeBytes(key);
+    wipeKeys(keys);
     return QString::fromLatin1(cipher.toBase64());
 }
 
-QString Settings::decryptValue(const QString& stored) const
+QString Settings::decryptValue(const QString& stored, int* keyIndex) const
 {
+    if (keyIndex)
+        *keyIndex = -1;
     if (stored.isEmpty() || !isValidBase64(stored))
         return QString();
-    QByteArray key = machineKey();
-    QByteArray plain = decryptBytes(QByteArray::fromBase64(stored.toLatin1()), key);
-    wipeBytes(key);
-    const QString text = QString::fromUtf8(plain);
-    wipeBytes(plain);
+    QList<QByteArray> keys = machineKeys();
+    const QString text = decryptMachineText(QByteArray::fromBase64(stored.toLatin1()), keys, keyIndex);
+    wipeKeys(keys);
     return text;
+}
+
+void Settings::reencryptOldValues()
+{
+    for (const QString& key : keys()) {
+        if (!isEncryptedKey(key))
+            continue;
+        int keyIndex = -1;
+        const QString plain = decryptValue(value(key), &keyIndex);
+        if (keyIndex > 0) {
+            const QString stored = encryptValue(plain);
+            if (!stored.isEmpty())
+                setValue(key, stored);
+        }
+    }
 }
 
 bool Settings::applyDefaults(const QString& language)
@@ -259,6 +279,7 @@ int Settings::load()
 int Settings::save()
 {
     m_lastError.clear();
+    reencryptOldValues();
     m_store->sync();
 
     QDomImplementation impl;
@@ -286,9 +307,10 @@ int Settings::save()
     }
 
     const QString pwderrs = decryptValue(value(kPwdErrs));
-    QByteArray key = machineKey();
-    const bool written = writeSettingsPreflightTo(preflightPath(dataFolderPath()), key, pwderrs, value(kLanguage));
-    wipeBytes(key);
+    QList<QByteArray> machine = machineKeys();
+    const bool written =
+        writeSettingsPreflightTo(preflightPath(dataFolderPath()), machine.constFirst(), pwderrs, value(kLanguage));
+    wipeKeys(machine);
     if (!written) {
         m_lastError = tr("Unable to write pre-flight settings");
         return PreflightFailed;

@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -109,17 +110,22 @@ public:
     // Seconds before a copied secret leaves the clipboard; the default when unset or unreadable.
     int clipboardClearTimeout() const;
 
-    // Replaces computeMachineKey() for this object (tests). Empty restores it.
+    // Replaces machineKeys() for this object (tests): values are read under the first
+    // key that reads them and written under the first. Empty restores it.
     void setMachineKeyOverride(const QByteArray& key);
+    void setMachineKeysOverride(const QList<QByteArray>& keys);
 
     // The settings file with an internal DTD subset, an entity declaration or an
     // absurd size is refused before parsing.
     static constexpr qint64 kMaxFileSize = 1024 * 1024;
 
 private:
-    QByteArray machineKey() const;
+    QList<QByteArray> machineKeys() const;
     QString encryptValue(const QString& plain) const;
-    QString decryptValue(const QString& stored) const;
+    // keyIndex: which machine key read it (-1: none).
+    QString decryptValue(const QString& stored, int* keyIndex = nullptr) const;
+    // Values read under an older machine key are written under the current one.
+    void reencryptOldValues();
     QString toStoredForm(const QString& key, const QString& plain) const;
     bool applyDefaults(const QString& language);
     int resetAfterLoadFailure();
@@ -127,6 +133,6 @@ private:
     std::unique_ptr<QSettings> m_store;
     QByteArray m_dbkContent;
     QByteArray m_masterKey;
-    QByteArray m_machineKeyOverride;
+    QList<QByteArray> m_machineKeysOverride;
     QString m_lastError;
 };

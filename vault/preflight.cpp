@@ -13,17 +13,16 @@ namespace {
 // The file is tiny; anything far larger is not ours.
 constexpr qint64 kMaxPreflightSize = 4096;
 
-// The decrypted fields, or an empty list when the file is missing, does not decrypt
-// or holds fewer than 3 characters.
-QStringList readFields(const QString& path, const QByteArray& key)
+// The decrypted fields under the first key that reads the file, or an empty list when
+// the file is missing, no key reads it or it holds fewer than 3 characters.
+QStringList readFields(const QString& path, const QList<QByteArray>& keys, int* keyIndex = nullptr)
 {
+    if (keyIndex)
+        *keyIndex = -1;
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly) || f.size() > kMaxPreflightSize)
         return {};
-    QByteArray plain = decryptBytes(f.readAll(), key);
-    const int nul = plain.indexOf('\0');
-    const QString text = QString::fromUtf8(nul >= 0 ? plain.left(nul) : plain).simplified();
-    wipeBytes(plain);
+    const QString text = decryptMachineText(f.readAll(), keys, keyIndex).simplified();
     if (text.size() < 3)
         return {};
     return text.split(QLatin1Char(','));
@@ -42,13 +41,36 @@ bool writeText(const QString& path, const QByteArray& key, const QString& text)
     return writeFileAtomically(path, cipher);
 }
 
-// Runs f with the machine key and wipes the key afterwards.
-template <typename F> auto withMachineKey(F f)
+// Runs f with the machine keys and wipes them afterwards.
+template <typename F> auto withMachineKeys(F f)
 {
-    QByteArray key = computeMachineKey();
-    auto result = f(key);
-    wipeBytes(key);
+    QList<QByteArray> keys = machineKeys();
+    auto result = f(keys);
+    wipeKeys(keys);
     return result;
+}
+
+int maxFromFields(const QStringList& fields)
+{
+    return fields.isEmpty() ? kDefaultMaxFailedAttempts : maxFailedAttemptsFromField(fields.at(0));
+}
+
+int failedFromFields(const QStringList& fields)
+{
+    if (fields.size() < 2 || fields.at(1).isEmpty())
+        return kDefaultFailedAttempts;
+    const int value = fields.at(1).toInt();
+    return value < 0 ? 0 : value;
+}
+
+QString languageFromFields(const QStringList& fields)
+{
+    if (fields.size() >= 3 && !fields.at(2).isEmpty())
+        return fields.at(2);
+    const QString system = QLocale::system().name();
+    if (system == QLatin1String("it_IT") || system == QLatin1String("en_EN"))
+        return system;
+    return QStringLiteral("en_EN");
 }
 
 } // namespace
@@ -71,30 +93,29 @@ int maxFailedAttemptsFromField(const QString& field)
     return value;
 }
 
+PreflightValues readPreflightFrom(const QString& path, const QList<QByteArray>& keys)
+{
+    PreflightValues v;
+    const QStringList fields = readFields(path, keys, &v.keyIndex);
+    v.maxFailed = maxFromFields(fields);
+    v.failedAttempts = failedFromFields(fields);
+    v.language = languageFromFields(fields);
+    return v;
+}
+
 int readMaxFailedAttemptsFrom(const QString& path, const QByteArray& key)
 {
-    const QStringList fields = readFields(path, key);
-    return fields.isEmpty() ? kDefaultMaxFailedAttempts : maxFailedAttemptsFromField(fields.at(0));
+    return maxFromFields(readFields(path, {key}));
 }
 
 int readFailedAttemptsFrom(const QString& path, const QByteArray& key)
 {
-    const QStringList fields = readFields(path, key);
-    if (fields.size() < 2 || fields.at(1).isEmpty())
-        return kDefaultFailedAttempts;
-    const int value = fields.at(1).toInt();
-    return value < 0 ? 0 : value;
+    return failedFromFields(readFields(path, {key}));
 }
 
 QString readPreflightLanguageFrom(const QString& path, const QByteArray& key)
 {
-    const QStringList fields = readFields(path, key);
-    if (fields.size() >= 3 && !fields.at(2).isEmpty())
-        return fields.at(2);
-    const QString system = QLocale::system().name();
-    if (system == QLatin1String("it_IT") || system == QLatin1String("en_EN"))
-        return system;
-    return QStringLiteral("en_EN");
+    return languageFromFields(readFields(path, {key}));
 }
 
 bool writePreflightTo(const QString& path, const QByteArray& key, int maxFailed, int failedAttempts)
@@ -108,29 +129,39 @@ bool writeSettingsPreflightTo(const QString& path, const QByteArray& key, const 
     return writeText(path, key, pwderrs + QLatin1String(",0,") + language);
 }
 
+PreflightValues readPreflight(const QString& folder)
+{
+    return withMachineKeys(
+        [&](const QList<QByteArray>& keys) { return readPreflightFrom(preflightPath(folder), keys); });
+}
+
 int readMaxFailedAttempts(const QString& folder)
 {
-    return withMachineKey([&](const QByteArray& key) { return readMaxFailedAttemptsFrom(preflightPath(folder), key); });
+    return readPreflight(folder).maxFailed;
 }
 
 int readFailedAttempts(const QString& folder)
 {
-    return withMachineKey([&](const QByteArray& key) { return readFailedAttemptsFrom(preflightPath(folder), key); });
+    return readPreflight(folder).failedAttempts;
 }
 
 QString readPreflightLanguage(const QString& folder)
 {
-    return withMachineKey([&](const QByteArray& key) { return readPreflightLanguageFrom(preflightPath(folder), key); });
+    return readPreflight(folder).language;
 }
 
 bool writePreflight(const QString& folder, int maxFailed, int failedAttempts)
 {
-    return withMachineKey(
-        [&](const QByteArray& key) { return writePreflightTo(preflightPath(folder), key, maxFailed, failedAttempts); });
+    QByteArray key = computeMachineKey();
+    const bool written = writePreflightTo(preflightPath(folder), key, maxFailed, failedAttempts);
+    wipeBytes(key);
+    return written;
 }
 
 bool writeSettingsPreflight(const QString& folder, const QString& pwderrs, const QString& language)
 {
-    return withMachineKey(
-        [&](const QByteArray& key) { return writeSettingsPreflightTo(preflightPath(folder), key, pwderrs, language); });
+    QByteArray key = computeMachineKey();
+    const bool written = writeSettingsPreflightTo(preflightPath(folder), key, pwderrs, language);
+    wipeBytes(key);
+    return written;
 }

@@ -3,6 +3,7 @@
 // Raw AES envelope under the computer-bound key of "max,failed[,language]".
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 
 inline const char* const kPreflightFileName = "kvopset";
@@ -15,6 +16,18 @@ int maxFailedAttemptsFromField(const QString& field);
 
 // folder + "kvopset".
 QString preflightPath(const QString& folder);
+
+struct PreflightValues
+{
+    int maxFailed = kDefaultMaxFailedAttempts;
+    int failedAttempts = kDefaultFailedAttempts;
+    QString language;
+    int keyIndex = -1; // which key read the file; -1 when none did (the values are the defaults)
+};
+
+// All three fields under the first of keys that reads the file (the computer-bound key
+// of files written before the current choice of address comes after the current one).
+PreflightValues readPreflightFrom(const QString& path, const QList<QByteArray>& keys);
 
 // With an explicit file and key.
 // Field 1; 6 when missing/unreadable/empty/not a number, or not 0 or 3..10.
@@ -29,7 +42,9 @@ QString readPreflightLanguageFrom(const QString& path, const QByteArray& key);
 [[nodiscard]] bool writeSettingsPreflightTo(const QString& path, const QByteArray& key, const QString& pwderrs,
                                             const QString& language);
 
-// The same on the pre-flight file of a vault folder, under computeMachineKey().
+// The same on the pre-flight file of a vault folder: read under machineKeys(), written
+// under computeMachineKey().
+PreflightValues readPreflight(const QString& folder);
 int readMaxFailedAttempts(const QString& folder);
 int readFailedAttempts(const QString& folder);
 QString readPreflightLanguage(const QString& folder);

@@ -7,15 +7,15 @@
 #include "vault/preflight.h"
 #include "vault/vaultwipe.h"
 
-UnlockPolicy::UnlockPolicy(const QString& folder, const QByteArray& machineKey)
-    : m_folder(folder), m_machineKey(machineKey)
+UnlockPolicy::UnlockPolicy(const QString& folder, const QList<QByteArray>& machineKeys)
+    : m_folder(folder), m_machineKeys(machineKeys)
 {
 }
 
 UnlockPolicy::~UnlockPolicy()
 {
     release();
-    wipeBytes(m_machineKey);
+    wipeKeys(m_machineKeys);
 }
 
 void UnlockPolicy::release()
@@ -23,24 +23,24 @@ void UnlockPolicy::release()
     m_lock.reset();
 }
 
-QByteArray UnlockPolicy::machineKey() const
+QList<QByteArray> UnlockPolicy::machineKeys() const
 {
-    return m_machineKey.isEmpty() ? computeMachineKey() : m_machineKey;
+    return m_machineKeys.isEmpty() ? ::machineKeys() : m_machineKeys;
 }
 
 int UnlockPolicy::maxFailedAttempts() const
 {
-    QByteArray key = machineKey();
-    const int value = readMaxFailedAttemptsFrom(preflightPath(m_folder), key);
-    wipeBytes(key);
+    QList<QByteArray> keys = machineKeys();
+    const int value = readPreflightFrom(preflightPath(m_folder), keys).maxFailed;
+    wipeKeys(keys);
     return value;
 }
 
 int UnlockPolicy::failedAttempts() const
 {
-    QByteArray key = machineKey();
-    const int value = readFailedAttemptsFrom(preflightPath(m_folder), key);
-    wipeBytes(key);
+    QList<QByteArray> keys = machineKeys();
+    const int value = readPreflightFrom(preflightPath(m_folder), keys).failedAttempts;
+    wipeKeys(keys);
     return value;
 }
 
@@ -80,10 +80,14 @@ UnlockPolicy::Result UnlockPolicy::unlock(const QString& password)
         return result;
     }
 
-    QByteArray key = machineKey();
+    // Read under whichever key wrote it; written from here on under the first one.
+    QList<QByteArray> keys = machineKeys();
+    QByteArray key = keys.constFirst();
     const QString path = preflightPath(m_folder);
-    const int maxFailed = readMaxFailedAttemptsFrom(path, key);
-    const int counted = readFailedAttemptsFrom(path, key) + 1;
+    const PreflightValues stored = readPreflightFrom(path, keys);
+    wipeKeys(keys);
+    const int maxFailed = stored.maxFailed;
+    const int counted = stored.failedAttempts + 1;
     const bool recorded = lock->isHeld() && writePreflightTo(path, key, maxFailed, counted);
     // Without a written count a guesser could try for ever; with no limit nothing is lost.
     if (!recorded && maxFailed != 0) {
@@ -137,11 +141,11 @@ bool UnlockPolicy::reset()
     FolderLock lock(m_folder);
     lock.acquire(m_lockWaitMs);
     const bool removed = wipeVaultFiles(m_folder) == 0;
-    QByteArray key = machineKey();
+    QList<QByteArray> keys = machineKeys();
     const QString path = preflightPath(m_folder);
-    if (!writePreflightTo(path, key, readMaxFailedAttemptsFrom(path, key), 0))
+    if (!writePreflightTo(path, keys.constFirst(), readPreflightFrom(path, keys).maxFailed, 0))
         qWarning("Unable to clear the failed-attempt count");
-    wipeBytes(key);
+    wipeKeys(keys);
     return removed;
 }
 

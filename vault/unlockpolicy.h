@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QList>
 #include <QString>
 
 #include <memory>
@@ -35,8 +36,9 @@ public:
         QString holder;         // Busy only
     };
 
-    // machineKey empty: computeMachineKey() on each use.
-    explicit UnlockPolicy(const QString& folder, const QByteArray& machineKey = QByteArray());
+    // machineKeys empty: machineKeys() on each use. The pre-flight file is read under
+    // the first key that reads it and written under the first key.
+    explicit UnlockPolicy(const QString& folder, const QList<QByteArray>& machineKeys = QList<QByteArray>());
     ~UnlockPolicy();
 
     QString folder() const { return m_folder; }
@@ -60,10 +62,10 @@ public:
     static QString statusMessage(const Result& result);
 
 private:
-    QByteArray machineKey() const;
+    QList<QByteArray> machineKeys() const;
 
     QString m_folder;
-    QByteArray m_machineKey;
+    QList<QByteArray> m_machineKeys;
     std::unique_ptr<FolderLock> m_lock;
     int m_lockWaitMs = FolderLock::kDefaultWaitMs;
     bool m_keepLock = false;

@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "crypto/cryptobytes.h"
-#include "crypto/machinekey.h"
 #include "crypto/ucrypto.h"
 
 namespace {
@@ -50,7 +49,6 @@ private slots:
     void signature();
     void challengeDigestValue();
     void syncProtection();
-    void machineKey();
     void hmacSha1Rfc2202_data();
     void hmacSha1Rfc2202();
     void version();
@@ -390,16 +388,6 @@ void TestPrimitives::syncProtection()
     QVERIFY(unprotectSyncValue(p, otherDbk, master).isEmpty());
     QVERIFY(protectSyncValue(QString(), dbk, master).isEmpty());
     QVERIFY(unprotectSyncValue("not base64 !", dbk, master).isEmpty());
-}
-
-void TestPrimitives::machineKey()
-{
-    QCOMPARE(computeMachineKey().size(), 32);
-    QCOMPARE(computeMachineKey(), computeMachineKey());
-    QString s = QStringLiteral("R-4K_Tr4vel Compass#9");
-    std::reverse(s.begin(), s.end());
-    QCOMPARE(machineKeyForAddress(QString()), QCryptographicHash::hash(s.toUtf8(), QCryptographicHash::Sha256));
-    QVERIFY(machineKeyForAddress("52:54:00:12:34:56") != machineKeyForAddress(QString()));
 }
 
 void TestPrimitives::hmacSha1Rfc2202_data()

@@ -64,6 +64,7 @@ private slots:
     void resetToDefaultsWithLanguage();
     void syncCredentialsProtected();
     void hintEncrypted();
+    void oldMachineKeyReadThenReplaced();
     void passwordSymbols();
     void saveFailures();
 
@@ -448,6 +449,38 @@ void TestSettings::hintEncrypted()
     QVERIFY(t->setHint(QString()));
     QVERIFY(t->value(QStringLiteral("hint")).isEmpty());
     QVERIFY(t->hint().isEmpty());
+}
+
+void TestSettings::oldMachineKeyReadThenReplaced()
+{
+    // Written before a reboot changed the address the key was made from.
+    const QByteArray oldKey = sha256Bytes("machine key of the first interface");
+    auto before = makeSettings(oldKey);
+    QVERIFY(before->resetToDefaults(QString()));
+    QVERIFY(before->setHint(QStringLiteral("first pet")));
+    QVERIFY(before->setPwdErrs(4));
+    QCOMPARE(before->save(), int(Settings::Saved));
+    before.reset();
+
+    clearStore();
+    auto after = makeSettings();
+    after->setMachineKeysOverride({m_machineKey, oldKey});
+    QCOMPARE(after->hint(), QString());
+    QCOMPARE(after->load(), int(Settings::Loaded));
+    QCOMPARE(after->hint(), QStringLiteral("first pet"));
+    QCOMPARE(after->pwdErrs(), 4);
+    after.reset();
+
+    // The file, the store and the pre-flight file are now under the stable key alone.
+    clearStore();
+    auto stableOnly = makeSettings();
+    QCOMPARE(stableOnly->load(), int(Settings::Loaded));
+    QCOMPARE(stableOnly->hint(), QStringLiteral("first pet"));
+    QCOMPARE(stableOnly->pwdErrs(), 4);
+    QCOMPARE(readMaxFailedAttemptsFrom(m_preflight, m_machineKey), 4);
+    auto oldOnly = makeSettings(oldKey);
+    QVERIFY(oldOnly->hint().isEmpty());
+    QCOMPARE(readPreflightFrom(m_preflight, {oldKey}).keyIndex, -1);
 }
 
 void TestSettings::passwordSymbols()

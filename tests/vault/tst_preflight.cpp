@@ -41,6 +41,7 @@ private slots:
     void settingsSaveResetsTheCount();
     void otherMachineReadsDefaults();
     void failedWriteLeavesOldFile();
+    void readUnderTheFirstKeyThatFits();
 
 private:
     QTemporaryDir m_dir;
@@ -214,6 +215,29 @@ void TestPreflight::failedWriteLeavesOldFile()
     QVERIFY(!writePreflightTo(m_path, QByteArray(5, 'k'), 3, 1));
     QCOMPARE(readMaxFailedAttemptsFrom(m_path, key), 5);
     QCOMPARE(readFailedAttemptsFrom(m_path, key), 2);
+}
+
+void TestPreflight::readUnderTheFirstKeyThatFits()
+{
+    const QByteArray stable = testKey('s');
+    const QByteArray old = testKey('o');
+    QVERIFY(writeSettingsPreflightTo(m_path, old, QStringLiteral("5"), QStringLiteral("it_IT")));
+    PreflightValues v = readPreflightFrom(m_path, {stable, old});
+    QCOMPARE(v.keyIndex, 1);
+    QCOMPARE(v.maxFailed, 5);
+    QCOMPARE(v.failedAttempts, 0);
+    QCOMPARE(v.language, QStringLiteral("it_IT"));
+
+    QVERIFY(writePreflightTo(m_path, stable, 7, 2));
+    v = readPreflightFrom(m_path, {stable, old});
+    QCOMPARE(v.keyIndex, 0);
+    QCOMPARE(v.maxFailed, 7);
+    QCOMPARE(v.failedAttempts, 2);
+
+    v = readPreflightFrom(m_path, {old, testKey('x')});
+    QCOMPARE(v.keyIndex, -1);
+    QCOMPARE(v.maxFailed, kDefaultMaxFailedAttempts);
+    QCOMPARE(v.failedAttempts, kDefaultFailedAttempts);
 }
 
 QTEST_GUILESS_MAIN(TestPreflight)

@@ -1,3 +1,4 @@
+#include "crypto/cryptobytes.h"
 #include "crypto/keyhierarchy.h"
 #include "crypto/machinekey.h"
 #include "vault/folderlock.h"
@@ -91,6 +92,7 @@ private slots:
     void readOnlyFolder_data();
     void readOnlyFolder();
     void resetDeletesTheVault();
+    void countUnderTheOldMachineKey();
 
 private:
     QString folder() const { return m_dir->path(); }
@@ -330,6 +332,32 @@ void TestUnlockPolicy::resetDeletesTheVault()
     QVERIFY(!KeyFiles(folder()).anyPresent());
     QCOMPARE(policy.failedAttempts(), 0);
     QCOMPARE(policy.maxFailedAttempts(), 4);
+}
+
+void TestUnlockPolicy::countUnderTheOldMachineKey()
+{
+    // The count written before a reboot changed the address the key was made from.
+    const QByteArray stable = sha256Bytes("stable machine key");
+    const QByteArray old = sha256Bytes("machine key of the first interface");
+    QVERIFY(makeVault(folder(), 4, 0));
+    const QString path = preflightPath(folder());
+    QVERIFY(writePreflightTo(path, old, 4, 2));
+
+    UnlockPolicy policy(folder(), {stable, old});
+    QCOMPARE(policy.maxFailedAttempts(), 4);
+    QCOMPARE(policy.failedAttempts(), 2);
+    const UnlockPolicy::Result wrong = policy.unlock(QStringLiteral("wrong"));
+    QCOMPARE(wrong.status, UnlockPolicy::Wrong);
+    QCOMPARE(wrong.failedAttempts, 3);
+    QCOMPARE(wrong.attemptsLeft, 1);
+    const PreflightValues rewritten = readPreflightFrom(path, {stable});
+    QCOMPARE(rewritten.keyIndex, 0);
+    QCOMPARE(rewritten.maxFailed, 4);
+    QCOMPARE(rewritten.failedAttempts, 3);
+    QCOMPARE(readPreflightFrom(path, {old}).keyIndex, -1);
+
+    QCOMPARE(policy.unlock(kPassword).status, UnlockPolicy::Unlocked);
+    QCOMPARE(readPreflightFrom(path, {stable}).failedAttempts, 0);
 }
 
 QTEST_GUILESS_MAIN(TestUnlockPolicy)
