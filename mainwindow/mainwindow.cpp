@@ -18,6 +18,7 @@
 #include "vault/vaultlocation.h"
 
 #include "access/idlelock.h"
+#include "access/screenlockwatch.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -154,6 +155,9 @@ void MainWindow::init(QTranslator* translator, const QString& translationPath)
     m_idleLock = new IdleLock(this);
     connect(m_idleLock, &IdleLock::lockRequested, this, &MainWindow::idleTimerTimeoutSlot);
     m_idleLock->setIdleTimeout(m_settings->autoLockTimeout());
+    // Locking the screen or suspending the machine locks the vault too.
+    auto* screenLock = new ScreenLockWatch(this);
+    connect(screenLock, &ScreenLockWatch::lockRequested, this, &MainWindow::lockWindow);
     loadCards();
     refreshCategoryTree();
     refreshTagsTree();
@@ -1020,6 +1024,9 @@ void MainWindow::lockWindow()
 
 void MainWindow::leave(int code)
 {
+    // A secret left on the clipboard goes with the lock, not only when the window closes.
+    if (code == kExitLock)
+        m_clipboard.clearIfOurs();
     m_errorExit = code == kExitFatal;
     m_leaving = true;
     qApp->exit(code);
