@@ -8,6 +8,7 @@ PACKAGES=(
     libssl-dev libcrypt-dev libzxing-dev libbenchmark-dev zlib1g-dev
     openssl oathtool qrencode
     xvfb xauth xdotool imagemagick fonts-dejavu-core
+    dbus-daemon desktop-file-utils appstream
 )
 
 missing=()
