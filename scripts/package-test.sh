@@ -25,6 +25,9 @@ if [ ${#need[@]} -gt 0 ]; then
 fi
 
 if [ ! -f "$BUILD/CMakeCache.txt" ]; then
+    # Debian's hardening flags, as a Debian build would set them.
+    eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+    export CFLAGS="$CFLAGS $CPPFLAGS" CXXFLAGS="$CXXFLAGS $CPPFLAGS"
     cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKIVO_BUILD_TESTS=OFF -DKIVO_BUILD_BENCH=OFF
 fi
 cmake --build "$BUILD" -j"$(nproc)"
