@@ -52,7 +52,7 @@ done
 [ -f "$OUT"/kivo_*.deb ] || { echo "no kivo package was built" >&2; exit 1; }
 
 # Errors fail the test; warnings are shown.
-lintian --fail-on error --no-tag-display-limit "${debs[@]}"
+lintian --fail-on error --tag-display-limit 0 "${debs[@]}"
 
 # The server package must not pull in the widgets.
 for d in "${debs[@]}"; do
