@@ -6,9 +6,13 @@
 
 #include "crypto/keyhierarchy.h"
 #include "mainwindow/mainwindow.h"
+#include "programversion.h"
 
 #include <QApplication>
 #include <QIcon>
+
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -52,8 +56,17 @@ private:
 
 int main(int argc, char** argv)
 {
+    // Answered before QApplication exists, which would need a display.
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--version") == 0) {
+            std::printf("kivo %s\n", KIVO_PROGRAM_VERSION);
+            return 0;
+        }
+    }
     QApplication app(argc, argv);
     setApplicationIdentity();
+    // Ties the windows to the installed desktop file and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("invalid.kivo.Desktop"));
     initKivoResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/Icons/kivo_logo.png")));
 

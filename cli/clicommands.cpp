@@ -7,6 +7,7 @@
 #include "cli/cliio.h"
 #include "cli/clitime.h"
 #include "cli/clivault.h"
+#include "programversion.h"
 #include "vault/vaultlocation.h"
 
 #include <QDir>
@@ -19,10 +20,6 @@
 
 #include <algorithm>
 #include <initializer_list>
-
-#ifndef KIVO_VERSION
-#define KIVO_VERSION "1.11"
-#endif
 
 using namespace cli;
 
@@ -143,7 +140,7 @@ int CliCommands::run(const QStringList& arguments, QTextStream& out, QTextStream
             printUsage(out);
             return CliExitOk;
         } else if (a == QLatin1String("--version")) {
-            out << "kivo-cli " << KIVO_VERSION << Qt::endl;
+            out << "kivo-cli " << KIVO_PROGRAM_VERSION << Qt::endl;
             return CliExitOk;
         } else if (a.startsWith(QLatin1Char('-'))) {
             return usageError(ctx, QString(), tr("unknown option %1 (try kivo-cli --help)").arg(a));

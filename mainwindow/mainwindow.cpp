@@ -23,6 +23,7 @@
 
 #include "access/changepassworddialog.h"
 #include "access/idlelock.h"
+#include "access/screenlockwatch.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -147,6 +148,9 @@ void MainWindow::init(QTranslator* translator, const QString& translationPath)
     m_idleLock = new IdleLock(this);
     connect(m_idleLock, &IdleLock::lockRequested, this, &MainWindow::idleTimerTimeoutSlot);
     m_idleLock->setIdleTimeout(m_settings->autoLockTimeout());
+    // Locking the screen or suspending the machine locks the vault too.
+    auto* screenLock = new ScreenLockWatch(this);
+    connect(screenLock, &ScreenLockWatch::lockRequested, this, &MainWindow::lockWindow);
     loadCards();
     refreshCategoryTree();
     refreshTagsTree();
@@ -341,6 +345,9 @@ void MainWindow::leave(int code)
 {
     if (m_leaving)
         return;
+    // A secret left on the clipboard goes with the lock, not only when the window closes.
+    if (code == kExitLock)
+        m_clipboard.clearIfOurs();
     m_leaving = true;
     m_errorExit = code == kExitFatal;
     LockHandover& handover = LockHandover::instance();

@@ -9,6 +9,7 @@ PACKAGES=(
     libcpp-httplib-dev libbrotli-dev libsqlite3-dev libpq-dev postgresql
     openssl oathtool qrencode
     xvfb xauth xdotool imagemagick fonts-dejavu-core
+    dbus-daemon desktop-file-utils appstream
 )
 
 missing=()
