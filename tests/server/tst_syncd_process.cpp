@@ -2,6 +2,7 @@
 // test CA, TLS versions, a client cut off mid-body, SIGTERM and a restart, and the
 // private CA it makes for itself.
 
+#include "programversion.h"
 #include "tests/server/httpstransport.h"
 #include "tests/server/servicekit.h"
 #include "tests/server/syncdprocess.h"
@@ -79,7 +80,7 @@ private slots:
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("says");
         QTest::newRow("help") << QStringList{"--help"} << 0 << "adduser NAME";
-        QTest::newRow("version") << QStringList{"--version"} << 0 << "kivo-syncd 1.11";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "kivo-syncd " KIVO_PROGRAM_VERSION "\n";
         QTest::newRow("nothing") << QStringList{} << 2 << "Usage";
         QTest::newRow("unknown command") << QStringList{"frobnicate"} << 2 << "unknown command";
         QTest::newRow("unknown option") << QStringList{"serve", "--bogus", "x"} << 2 << "unknown option";
