@@ -169,9 +169,11 @@ Outcome TestNetSync::run(NetSync* sync, const QList<CardRecord>& records, int se
 
 CardRecord TestNetSync::writeCard(const QString& id, QChar command, bool toSend, const QByteArray& key)
 {
-    // Bytes whose Base64 holds "+" and "/", so the form encoding is exercised.
-    const QByteArray plain = QByteArray("\xfb\xef\xbe\xff\xff", 5) + "<card id=\"" + id.toUtf8() + "\"/>";
-    const QByteArray file = encryptBytes(plain, key);
+    // A file whose Base64 holds "+" and "/", so the form encoding is exercised.
+    const QByteArray plain = "<card id=\"" + id.toUtf8() + "\"/>";
+    QByteArray file = encryptBytes(plain, key);
+    while (!file.toBase64().contains('+') || !file.toBase64().contains('/'))
+        file = encryptBytes(plain, key);
     QFile f(QDir(m_dir->path()).filePath(id + ".crd"));
     f.open(QIODevice::WriteOnly);
     f.write(file);
