@@ -1,4 +1,5 @@
 #include "cli/clicommands.h"
+#include "cli/cmd_sync.h"
 
 #include "cli/clicommon.h"
 
@@ -53,6 +54,10 @@ const QVector<CliCommand>& CliCommands::table()
          QT_TR_NOOP("create or update an OTP card from an otpauth:// URI or an SQ enrollment code, or use an SQ "
                     "authentication code; print the user id and one-time password"),
          &CliCommands::importOtpCode},
+        {"sync-account", "URL USER [--ca FILE]",
+         QT_TR_NOOP("set the sync server (https://HOST[:PORT]) and account (master password, then sync password)"),
+         &runSyncAccount},
+        {"sync", "[--json]", QT_TR_NOOP("sync the cards with the server (exit 5: partial, 4: failed)"), &runSync},
         {"help", "", QT_TR_NOOP("show this help"), &CliCommands::help},
     };
     return commands;
