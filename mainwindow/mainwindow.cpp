@@ -1,5 +1,6 @@
 #include "mainwindow/mainwindow.h"
 
+#include "access/insertpassworddialog.h"
 #include "cards/cardstore.h"
 #include "cards/cardtype.h"
 #include "codes/codeimport.h"
@@ -10,6 +11,9 @@
 #include "crypto/keyhierarchy.h"
 #include "mainwindow/aboutdialog.h"
 #include "mainwindow/fieldrules.h"
+#include "mainwindow/syncaccountdialog.h"
+#include "net/synclog.h"
+#include "net/ui/logdialog.h"
 #include "otp/timecheck.h"
 #include "passwords/ui/suggestpassworddialog.h"
 #include "settings/settings.h"
@@ -25,6 +29,7 @@
 #include <QCloseEvent>
 #include <QDebug>
 #include <QDesktopServices>
+#include <QDir>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -157,6 +162,8 @@ void MainWindow::init(QTranslator* translator, const QString& translationPath)
     loadCards();
     refreshCategoryTree();
     refreshTagsTree();
+    m_windowSync = new WindowSync(this, this);
+    m_windowSync->applyAutoSyncSettings();
     selectCategory(CardIndex::kAllCards);
 }
 
@@ -364,6 +371,15 @@ void MainWindow::buildMenus()
     exit->setStatusTip(tr("Close and Exit"));
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exit, &QAction::triggered, this, &QWidget::close);
+    auto* account = new QAction(tr("Sync account..."), this);
+    account->setObjectName(QStringLiteral("actionSyncAccount"));
+    connect(account, &QAction::triggered, this, &MainWindow::syncAccountChosen);
+    auto* log = new QAction(tr("Sync log..."), this);
+    log->setObjectName(QStringLiteral("actionSyncLog"));
+    connect(log, &QAction::triggered, this, &MainWindow::syncLogChosen);
+    file->insertAction(exit, account);
+    file->insertAction(exit, log);
+    file->insertSeparator(exit);
 
     QMenu* lang = menuBar()->addMenu(tr("Language"));
     lang->setObjectName(QStringLiteral("menuLanguage"));
@@ -877,7 +893,75 @@ void MainWindow::featureNotAvailable()
 
 void MainWindow::syncButton_released()
 {
-    featureNotAvailable();
+    if (m_windowSync)
+        m_windowSync->syncNow(true);
+}
+
+void MainWindow::syncAccountChosen()
+{
+    SyncAccountDialog dialog(m_settings.get(), this);
+    if (runDialog(&dialog) == QDialog::Accepted && m_windowSync)
+        m_windowSync->accountChanged();
+}
+
+void MainWindow::syncLogChosen()
+{
+    LogDialog dialog(QDir(vaultFolder()).filePath(QLatin1String(kSyncLogFileName)), this);
+    runDialog(&dialog);
+}
+
+QString MainWindow::vaultFolder() const
+{
+    return dataFolderPath();
+}
+
+bool MainWindow::syncBusy() const
+{
+    return (m_form && m_form->isEditing()) || QApplication::activeModalWidget() != nullptr;
+}
+
+bool MainWindow::vaultHeldElsewhere() const
+{
+    return false;
+}
+
+void MainWindow::reloadCardsAfterSync()
+{
+    loadCards();
+    refreshCategoryTree();
+    refreshTagsTree();
+    refreshCardList();
+}
+
+void MainWindow::useNewKeys(const QByteArray& dbk, const QByteArray& masterKey)
+{
+    wipeBytes(m_masterKey);
+    m_masterKey = masterKey;
+    m_dbkContent = dbk;
+}
+
+void MainWindow::syncMessage(const QString& text)
+{
+    message(text);
+}
+
+bool MainWindow::askSyncMasterPassword(QString* password)
+{
+    InsertPasswordDialog dialog(this, vaultFolder());
+    dialog.setWindowTitle(tr("KIVO Sync: Master Password needed"));
+    dialog.setForOtherDevices(true);
+    if (runDialog(&dialog) != QDialog::Accepted)
+        return false;
+    *password = dialog.takePassword();
+    return true;
+}
+
+void MainWindow::syncStateChanged(bool running, const QString& statusText)
+{
+    if (auto* button = findChild<QWidget*>(QStringLiteral("SyncButton")))
+        button->setEnabled(!running);
+    if (m_syncLabel)
+        m_syncLabel->setText(statusText);
 }
 void MainWindow::settingsButton_released()
 {
