@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
@@ -65,6 +66,12 @@ SyncOutcome runOnce(VaultSync& sync, const SyncAccount& account, const QByteArra
     *startResult = sync.start(account, dbk, masterKey, rs1);
     if (*startResult == 0)
         loop.exec();
+    // Let the closing report reach the server before the process ends, so it does not
+    // keep the account's transaction open.
+    QElapsedTimer waited;
+    waited.start();
+    while (sync.netSync()->requestsPending() && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     return outcome;
 }
 
