@@ -18,6 +18,7 @@
 #include "net/netsync.h"
 #include "net/vaultsync.h"
 #include "settings/settings.h"
+#include "vault/keyfiles.h"
 
 namespace {
 

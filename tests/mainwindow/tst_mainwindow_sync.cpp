@@ -129,11 +129,11 @@ void TestMainWindowSync::syncButtonSyncsAndReports()
     // One card here, one from the other device (encrypted with the same storage key).
     Card mine(1);
     mine.setDescription("Here");
-    QCOMPARE(saveCard(mine, m_dir->path(), m_storageKey, false, false, false, false), 0);
+    QCOMPARE(saveCard(mine, m_dir->path(), m_storageKey, CardSaveNew), 0);
     QTemporaryDir other;
     Card theirs(6);
     theirs.setDescription("From the other device");
-    QCOMPARE(saveCard(theirs, other.path(), m_storageKey, false, false, false, false), 0);
+    QCOMPARE(saveCard(theirs, other.path(), m_storageKey, CardSaveNew), 0);
     QFile theirFile(cardFilePath(other.path(), theirs.id()));
     QVERIFY(theirFile.open(QIODevice::ReadOnly));
     const QByteArray theirBytes = theirFile.readAll();
