@@ -37,6 +37,15 @@ InsertPasswordDialog::InsertPasswordDialog(QWidget* parent, const QString& keyFo
 InsertPasswordDialog::~InsertPasswordDialog()
 {
     wipeBytes(m_masterKey);
+    m_password.fill(QLatin1Char(' '));
+}
+
+QString InsertPasswordDialog::takePassword()
+{
+    QString out = m_password;
+    m_password.fill(QLatin1Char(' '));
+    m_password.clear();
+    return out;
 }
 
 void InsertPasswordDialog::tell(const QString& text)
@@ -59,6 +68,12 @@ void InsertPasswordDialog::on_buttonBox_accepted()
     }
     if (field->text().isEmpty()) {
         tell(tr("Please insert the Master Password"));
+        return;
+    }
+    if (m_forOtherDevices) {
+        m_password = field->text();
+        field->clear();
+        accept();
         return;
     }
     const QByteArray rs1 = readKeyFile(m_keyFolder, kRsFileName);

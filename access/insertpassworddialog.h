@@ -19,6 +19,13 @@ public:
     // The master key of the accepted password (32 bytes), else empty.
     QByteArray masterKey() const { return m_masterKey; }
 
+    // For the key set of the other devices (sync): their master password may differ
+    // from this vault's, so it is not checked against the key files here; the server
+    // judges it. The accepted text is then kept for takePassword().
+    void setForOtherDevices(bool on) { m_forOtherDevices = on; }
+    // The accepted password, once; the dialog keeps no copy.
+    QString takePassword();
+
 private slots:
     void on_showPasswordCheckbox_toggled(bool checked);
     void on_buttonBox_accepted();
@@ -28,4 +35,6 @@ private:
 
     QString m_keyFolder;
     QByteArray m_masterKey;
+    bool m_forOtherDevices = false;
+    QString m_password;
 };

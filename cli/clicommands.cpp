@@ -1,4 +1,5 @@
 #include "cli/clicommands.h"
+#include "cli/cmd_sync.h"
 
 #include "cli/clicommon.h"
 
@@ -63,6 +64,10 @@ const QVector<CliCommand>& CliCommands::table()
          &CliCommands::generatePasswords},
         {"strength", "", QT_TR_NOOP("rate the password on the first input line (--json: level, bits, seconds)"),
          &CliCommands::rateStrength},
+        {"sync-account", "URL USER [--ca FILE]",
+         QT_TR_NOOP("set the sync server (https://HOST[:PORT]) and account (master password, then sync password)"),
+         &runSyncAccount},
+        {"sync", "[--json]", QT_TR_NOOP("sync the cards with the server (exit 5: partial, 4: failed)"), &runSync},
         {"help", "", QT_TR_NOOP("show this help"), &CliCommands::help},
     };
     return commands;

@@ -154,6 +154,8 @@ void MainWindow::init(QTranslator* translator, const QString& translationPath)
     loadCards();
     refreshCategoryTree();
     refreshTagsTree();
+    m_windowSync = new WindowSync(this, this);
+    m_windowSync->applyAutoSyncSettings();
     selectCategory(CardIndex::kAllCards);
     // The window of the last login, as the user left it.
     const LockHandover& handover = LockHandover::instance();
@@ -223,10 +225,6 @@ void MainWindow::featureNotAvailable()
     message(tr("This feature is not available yet"));
 }
 
-void MainWindow::syncButton_released()
-{
-    featureNotAvailable();
-}
 void MainWindow::settingsButton_released()
 {
     SettingsDialog dialog(m_settings.get(), this, dataFolderPath());

@@ -10,6 +10,7 @@
 #include "mainwindow/cardform.h"
 #include "mainwindow/cardindex.h"
 #include "mainwindow/clipboardguard.h"
+#include "mainwindow/windowsync.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -34,7 +35,7 @@ struct CryptoObjects;
 class Settings;
 class TimeDriftStore;
 
-class MainWindow : public QMainWindow, private CardFormHost
+class MainWindow : public QMainWindow, private CardFormHost, private SyncHost
 {
     Q_OBJECT
 public:
@@ -59,6 +60,8 @@ public:
     QByteArray storageKey() const;
 
     const CardIndex& cardIndex() const { return m_index; }
+    // The sync button's and the automatic sync's controller.
+    WindowSync* windowSync() const { return m_windowSync; }
     CardForm* cardForm() const { return m_form; }
 
     // Shows text as a tooltip at the centre of the window for ms milliseconds.
@@ -109,6 +112,8 @@ private slots:
     void languageChosen();
     void aboutKivo();
     void idleTimerTimeoutSlot();
+    void syncAccountChosen();
+    void syncLogChosen();
 
 private:
     enum class ListSource { Category, Tag, Search };
@@ -171,6 +176,19 @@ private:
     CardOtpContext otpContext() override;
     int storeOtpCounter(Card& card) override;
 
+    // SyncHost
+    QString vaultFolder() const override;
+    QByteArray dbkContent() const override { return m_dbkContent; }
+    QByteArray masterKey() const override { return m_masterKey; }
+    Settings* syncSettings() override { return m_settings.get(); }
+    bool syncBusy() const override;
+    bool vaultHeldElsewhere() const override;
+    void reloadCardsAfterSync() override;
+    void useNewKeys(const QByteArray& dbk, const QByteArray& masterKey) override;
+    void syncMessage(const QString& text) override;
+    bool askSyncMasterPassword(QString* password) override;
+    void syncStateChanged(bool running, const QString& statusText) override;
+
     QByteArray m_masterKey;
     QByteArray m_dbkContent;
     bool m_initFailed = false;
@@ -198,6 +216,7 @@ private:
     CardForm* m_form = nullptr;
     QLineEdit* m_search = nullptr;
     QLabel* m_syncLabel = nullptr;
+    WindowSync* m_windowSync = nullptr;
     QLabel* m_updateLabel = nullptr;
 
     ListSource m_listSource = ListSource::Category;

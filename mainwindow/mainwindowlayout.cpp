@@ -234,6 +234,15 @@ void MainWindow::buildMenus()
     exit->setStatusTip(tr("Close and Exit"));
     exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(exit, &QAction::triggered, this, &QWidget::close);
+    auto* account = new QAction(tr("Sync account..."), this);
+    account->setObjectName(QStringLiteral("actionSyncAccount"));
+    connect(account, &QAction::triggered, this, &MainWindow::syncAccountChosen);
+    auto* log = new QAction(tr("Sync log..."), this);
+    log->setObjectName(QStringLiteral("actionSyncLog"));
+    connect(log, &QAction::triggered, this, &MainWindow::syncLogChosen);
+    file->insertAction(exit, account);
+    file->insertAction(exit, log);
+    file->insertSeparator(exit);
 
     QMenu* lang = menuBar()->addMenu(tr("Language"));
     lang->setObjectName(QStringLiteral("menuLanguage"));

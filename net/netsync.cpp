@@ -77,6 +77,11 @@ void NetSync::setClock(std::function<QDateTime()> clock)
     m_log.setClock(std::move(clock));
 }
 
+bool NetSync::requestsPending() const
+{
+    return m_transport->outstanding() > 0;
+}
+
 int NetSync::step31TimeoutFor(int cards) const
 {
     const qint64 ms = static_cast<qint64>(cards) * m_timeouts.step31PerCardMs;

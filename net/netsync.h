@@ -55,6 +55,9 @@ public:
 
     void startSync(const QList<CardRecord>& records);
     bool isRunning() const { return m_running; }
+    // A request (the closing error report) is still on its way; a process that ends
+    // now would leave the server's transaction open.
+    bool requestsPending() const;
 
     // The arm time of the upload timer for n cards.
     int step31TimeoutFor(int cards) const;

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QUuid>
@@ -27,6 +28,8 @@ const QString kSyncPassword = QStringLiteral("syncPassword");
 const QString kLastSync = QStringLiteral("lastsync");
 const QString kAutoLockTimeout = QStringLiteral("autolocktimeout");
 const QString kAutoSyncInterval = QStringLiteral("autosyncinterval");
+const QString kSyncServer = QStringLiteral("syncserver");
+const QString kSyncCa = QStringLiteral("syncca");
 
 const QStringList& defaultList()
 {
@@ -43,6 +46,8 @@ const QStringList& defaultList()
         QString(),
         QStringLiteral("0"),
         QStringLiteral("300"),
+        QString(),
+        QString(),
         QString(),
         QString(),
         QString(),
@@ -116,6 +121,9 @@ const QStringList& Settings::keys()
         QStringLiteral("email"),
         QStringLiteral("surname"),
         QStringLiteral("name"),
+        // Ours, after the fifteen: the vault folder keeps its whole sync set-up.
+        kSyncServer,
+        kSyncCa,
     };
     return list;
 }
@@ -334,6 +342,8 @@ SyncCredentials Settings::syncCredentials() const
     c.user = unprotectSyncValue(value(kSyncUser), m_dbkContent, m_masterKey);
     c.password = unprotectSyncValue(value(kSyncPassword), m_dbkContent, m_masterKey);
     c.lastSync = value(kLastSync);
+    c.server = unprotectSyncValue(value(kSyncServer), m_dbkContent, m_masterKey);
+    c.caPem = unprotectSyncValue(value(kSyncCa), m_dbkContent, m_masterKey).toUtf8();
     return c;
 }
 
@@ -345,6 +355,40 @@ bool Settings::setSyncCredentials(const QString& user, const QString& password)
         return false;
     setValue(kSyncUser, u);
     setValue(kSyncPassword, p);
+    return true;
+}
+
+bool Settings::setSyncServer(const QString& server, const QByteArray& caPem)
+{
+    const QString ca = QString::fromUtf8(caPem);
+    const QString storedServer = protectSyncValue(server, m_dbkContent, m_masterKey);
+    const QString storedCa = protectSyncValue(ca, m_dbkContent, m_masterKey);
+    if ((storedServer.isEmpty() && !server.isEmpty()) || (storedCa.isEmpty() && !ca.isEmpty()))
+        return false;
+    setValue(kSyncServer, storedServer);
+    setValue(kSyncCa, storedCa);
+    return true;
+}
+
+bool Settings::reprotectSyncValues(const QByteArray& dbkContent, const QByteArray& masterKey)
+{
+    QHash<QString, QString> again;
+    for (const QString& key : keys()) {
+        if (!isProtectedKey(key))
+            continue;
+        const QString stored = value(key);
+        const QString plain = unprotectSyncValue(stored, m_dbkContent, m_masterKey);
+        if (plain.isEmpty() && !stored.isEmpty())
+            return false;
+        const QString next = protectSyncValue(plain, dbkContent, masterKey);
+        if (next.isEmpty() && !plain.isEmpty())
+            return false;
+        again.insert(key, next);
+    }
+    for (auto it = again.constBegin(); it != again.constEnd(); ++it)
+        setValue(it.key(), it.value());
+    m_dbkContent = dbkContent;
+    m_masterKey = masterKey;
     return true;
 }
 

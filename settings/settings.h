@@ -26,6 +26,8 @@ struct SyncCredentials
     QString user;     // decoded
     QString password; // decoded
     QString lastSync;
+    QString server;   // syncserver: "https://HOST[:PORT]"
+    QByteArray caPem; // syncca: the issuing CA of a self-hosted server, PEM
 };
 
 class Settings
@@ -54,7 +56,7 @@ public:
     Settings(const Settings&) = delete;
     Settings& operator=(const Settings&) = delete;
 
-    // The 15 keys of the settings file, in file order.
+    // The keys of the settings file, in file order.
     static const QStringList& keys();
     // For appid a fresh Base64 braced UUID on every call; for pwdsymbols the armored
     // form; otherwise the plain default. Unknown key: empty.
@@ -85,6 +87,11 @@ public:
     // Stores user and password in protected form; false when protection failed
     // (the old values stay).
     [[nodiscard]] bool setSyncCredentials(const QString& user, const QString& password);
+    // Stores the sync server and its CA (both kept protected, like the credentials).
+    [[nodiscard]] bool setSyncServer(const QString& server, const QByteArray& caPem);
+    // After a new key set: every protected value is stored again under the new keys,
+    // which this object uses from then on. false (nothing changed) when one fails.
+    [[nodiscard]] bool reprotectSyncValues(const QByteArray& dbkContent, const QByteArray& masterKey);
 
     // Typed readers and setters.
     QString hint() const; // empty when it does not decrypt

@@ -33,6 +33,8 @@ ResponderReply FakeSyncServer::answer(const Form& form)
             r.body = xml({{"oper", "STEP32"}, {"err", "0"}});
         } else {
             const QString cmd = form.value("cardcommand") == "D" ? "D" : "S";
+            if (keepUploads && cmd == "S")
+                stored << ServerCard{id, form.value("cardval"), form.value("cardsize"), form.value("cardtm"), "C"};
             r.body = xml({{"oper", "STEP32"},
                           {"err", "0"},
                           {"ack-cardid", id},

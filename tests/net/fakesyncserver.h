@@ -24,6 +24,8 @@ public:
     QString serverTime = QDateTime::currentDateTimeUtc().toString("yyyyMMddHHmmss");
     QList<ServerCard> cardsToSend;
     QMap<QString, std::function<ResponderReply(const Form&)>> overrides; // by oper
+    bool keepUploads = false; // keep each uploaded card in stored, as a server would
+    QList<ServerCard> stored;
     int ackResponse = 0;
     int ackResponseKk = 0;
 

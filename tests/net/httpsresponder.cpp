@@ -33,6 +33,7 @@ void HttpsResponder::incomingConnection(qintptr socketDescriptor)
         delete socket;
         return;
     }
+    socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
     socket->setLocalCertificate(m_cert);
     socket->setPrivateKey(m_key);
     auto buffer = std::make_shared<QByteArray>();

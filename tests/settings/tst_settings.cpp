@@ -17,9 +17,11 @@
 
 namespace {
 
-const QStringList kKeys{"lastdriftcheck", "lasttimedrift",    "language", "pwdsymbols", "syncPassword",    "syncUser",
-                        "lastsync",       "autosyncinterval", "appid",    "pwderrs",    "autolocktimeout", "hint",
-                        "email",          "surname",          "name"};
+const QStringList kKeys{"lastdriftcheck", "lasttimedrift", "language", "pwdsymbols", "syncPassword", "syncUser",
+                        "lastsync", "autosyncinterval", "appid", "pwderrs", "autolocktimeout", "hint", "email",
+                        "surname", "name",
+                        // the sync server and its CA, after the fifteen
+                        "syncserver", "syncca"};
 
 bool writeRaw(const QString& path, const QByteArray& bytes)
 {
