@@ -7,6 +7,7 @@
 #include "net/synclog.h"
 #include "net/ui/logdialog.h"
 #include "settings/settings.h"
+#include "vault/folderlock.h"
 #include "vault/vaultlocation.h"
 
 #include <QApplication>
@@ -44,7 +45,9 @@ bool MainWindow::syncBusy() const
 
 bool MainWindow::vaultHeldElsewhere() const
 {
-    return false;
+    // kivo-cli at work on this vault: an automatic sync waits for its next turn.
+    FolderLock probe(vaultFolder());
+    return probe.acquire(0) == FolderLock::Busy;
 }
 
 void MainWindow::reloadCardsAfterSync()

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include "cards/cardstore.h"
 #include "crypto/atomicfile.h"
@@ -54,9 +55,8 @@ int stageReencryptedCards(const QString& folder, const QByteArray& oldStorageKey
 int applyKeyChange(const QString& folder, const QHash<QString, QByteArray>& staged, const QByteArray& dbk,
                    const QByteArray& vk, const QByteArray& rs1, QString* error)
 {
-    for (auto it = staged.constBegin(); it != staged.constEnd(); ++it) {
-        if (!writeFileAtomically(cardFilePath(folder, it.key()), it.value(), error))
-            return 1;
-    }
-    return writeKeyFiles(folder, dbk, vk, rs1, error) == 0 ? 0 : 1;
+    QHash<QString, QByteArray> files;
+    for (auto it = staged.constBegin(); it != staged.constEnd(); ++it)
+        files.insert(QFileInfo(cardFilePath(folder, it.key())).fileName(), it.value());
+    return writeKeyFiles(folder, dbk, vk, rs1, error, files) == 0 ? 0 : 1;
 }

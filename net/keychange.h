@@ -14,8 +14,8 @@
                                         const QByteArray& newStorageKey, QHash<QString, QByteArray>* staged,
                                         QString* failedId = nullptr);
 
-// Writes the staged cards, each atomically, then the three key files. 0 on success,
-// else 1 with the reason in *error. Cards first: a run cut short is finished by the
-// next sync, which finds the same newer key set on the server.
+// Writes the staged cards and the three key files as one set: a run cut short leaves
+// either the old cards and keys or the new ones (finished at the next open). 0 on
+// success, else 1 with the reason in *error.
 [[nodiscard]] int applyKeyChange(const QString& folder, const QHash<QString, QByteArray>& staged, const QByteArray& dbk,
                                  const QByteArray& vk, const QByteArray& rs1, QString* error);

@@ -71,10 +71,29 @@ void syncFolder(const QString& folder)
     }
 }
 
+// Staged card files of a key switch: "<id>.crd.new".
+QStringList stagedCardNames(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.crd") + QLatin1String(kStagedSuffix)}, QDir::Files | QDir::Hidden);
+}
+
 void dropStaged(const QString& folder)
 {
     for (const char* name : kNames)
         QFile::remove(pathOf(folder, stagedName(name)));
+    for (const QString& name : stagedCardNames(folder))
+        QFile::remove(pathOf(folder, name));
+}
+
+// Renames every staged card over its card; false when one cannot be.
+bool switchStagedCards(const QString& folder)
+{
+    const int suffix = int(qstrlen(kStagedSuffix));
+    for (const QString& name : stagedCardNames(folder)) {
+        if (!renameOver(pathOf(folder, name), pathOf(folder, name.left(name.size() - suffix))))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -85,7 +104,7 @@ void KeyFiles::setFaultHook(const FaultHook& hook)
 }
 
 int writeKeyFiles(const QString& folder, const QByteArray& dbk, const QByteArray& vk, const QByteArray& rs1,
-                  QString* error)
+                  QString* error, const QHash<QString, QByteArray>& cards)
 {
     if (dbk.isEmpty() || vk.isEmpty() || rs1.isEmpty()) {
         if (error)
@@ -122,6 +141,19 @@ int writeKeyFiles(const QString& folder, const QByteArray& dbk, const QByteArray
     };
 
     // Stage: nothing the vault reads changes yet.
+    for (auto it = cards.constBegin(); it != cards.constEnd(); ++it) {
+        const KeyFiles::FaultAction action = fault(KeyFiles::StageCard);
+        if (action == KeyFiles::Stop)
+            return 1;
+        const bool isCard = it.key().endsWith(QLatin1String(".crd")) && !it.key().contains(QLatin1Char('/'));
+        if (action == KeyFiles::Fail || !isCard ||
+            !writeFileAtomically(pathOf(folder, it.key() + QLatin1String(kStagedSuffix)), it.value())) {
+            dropStaged(folder);
+            if (error)
+                *error = tr("Internal error writing the card files");
+            return 1;
+        }
+    }
     for (const auto& f : set) {
         const KeyFiles::FaultAction action = fault(f.stage);
         if (action == KeyFiles::Stop)
@@ -160,6 +192,20 @@ int writeKeyFiles(const QString& folder, const QByteArray& dbk, const QByteArray
                 return 0;
             if (error)
                 *error = tr("Internal error switching the key files; the change is finished when the vault is "
+                            "next opened");
+            return 1;
+        }
+    }
+    for (auto it = cards.constBegin(); it != cards.constEnd(); ++it) {
+        action = fault(KeyFiles::SwitchCard);
+        if (action == KeyFiles::Stop)
+            return 1;
+        if (action == KeyFiles::Fail ||
+            !renameOver(pathOf(folder, it.key() + QLatin1String(kStagedSuffix)), pathOf(folder, it.key()))) {
+            if (action != KeyFiles::Fail && files.recover() == KeyFiles::Finished)
+                return 0;
+            if (error)
+                *error = tr("Internal error switching the card files; the change is finished when the vault is "
                             "next opened");
             return 1;
         }
@@ -230,7 +276,7 @@ bool KeyFiles::switchPending() const
         if (QFileInfo::exists(pathOf(m_folder, stagedName(name))))
             return true;
     }
-    return false;
+    return !stagedCardNames(m_folder).isEmpty();
 }
 
 KeyFiles::Recovery KeyFiles::recover() const
@@ -245,6 +291,10 @@ KeyFiles::Recovery KeyFiles::recover() const
                 dropped = true;
             }
         }
+        for (const QString& name : stagedCardNames(m_folder)) {
+            QFile::remove(pathOf(m_folder, name));
+            dropped = true;
+        }
         return dropped ? RolledBack : NothingPending;
     }
     // The marker is written only after every staged file: each one still there is complete.
@@ -253,6 +303,8 @@ KeyFiles::Recovery KeyFiles::recover() const
         if (QFileInfo::exists(staged) && !renameOver(staged, pathOf(m_folder, QString::fromLatin1(name))))
             return RecoveryFailed;
     }
+    if (!switchStagedCards(m_folder))
+        return RecoveryFailed;
     syncFolder(m_folder);
     QFile::remove(marker);
     return Finished;

@@ -3,6 +3,7 @@
 // ("enc_dbrrk.key"), the check value ("vk.key") and the password mask ("rs1.key").
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 
 #include <functional>
@@ -23,10 +24,13 @@ inline const char* const kStagedSuffix = ".new";
 // written as NAME.new, the marker "kvokeys.switch" records the switch, each NAME.new is
 // renamed over NAME and the marker removed. KeyFiles::recover() at every open finishes
 // a switch whose marker exists and drops a staging without one, so the vault always
-// opens with either the old or the new password. 0 on success, else 1 with the
-// user-facing message in *error.
+// opens with either the old or the new password. Card files re-encrypted for the new
+// keys ("<id>.crd" -> bytes in `cards`) join the same set, so every card always opens
+// under the key files on disk. 0 on success, else 1 with the user-facing message in
+// *error.
 [[nodiscard]] int writeKeyFiles(const QString& folder, const QByteArray& dbk, const QByteArray& vk,
-                                const QByteArray& rs1, QString* error);
+                                const QByteArray& rs1, QString* error,
+                                const QHash<QString, QByteArray>& cards = QHash<QString, QByteArray>());
 
 class KeyFiles
 {
@@ -54,6 +58,8 @@ public:
         SwitchVk,
         SwitchRs1,
         RemoveMarker,
+        StageCard,  // once per card file of the set, before the key files are staged
+        SwitchCard, // once per card file, after the key files are switched
     };
     enum FaultAction { Proceed = 0, Fail = 1, Stop = 2 /* as if the process died here */ };
     using FaultHook = std::function<FaultAction(Step)>;
@@ -75,9 +81,10 @@ public:
     QByteArray dbk() const { return readKeyFile(m_folder, kDbkFileName); }
     QByteArray vk() const { return readKeyFile(m_folder, kVkFileName); }
     QByteArray rs1() const { return readKeyFile(m_folder, kRsFileName); }
-    [[nodiscard]] int write(const QByteArray& dbk, const QByteArray& vk, const QByteArray& rs1, QString* error) const
+    [[nodiscard]] int write(const QByteArray& dbk, const QByteArray& vk, const QByteArray& rs1, QString* error,
+                            const QHash<QString, QByteArray>& cards = QHash<QString, QByteArray>()) const
     {
-        return writeKeyFiles(m_folder, dbk, vk, rs1, error);
+        return writeKeyFiles(m_folder, dbk, vk, rs1, error, cards);
     }
 
     // The size a key file of this name must have; 0 for other names.

@@ -8,6 +8,10 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include "cards/card.h"
 #include "cards/cardstore.h"
 #include "tests/net/fakesyncserver.h"
@@ -33,6 +37,7 @@ private slots:
     void accountDialogChecksAndStores();
     void syncButtonSyncsAndReports();
     void failureIsShownAndLastSyncKept();
+    void autoSyncWaitsWhileVaultHeld();
 
 private:
     // Opens the account dialog from the File menu and fills it; the dialog's verdict.
@@ -176,6 +181,27 @@ void TestMainWindowSync::failureIsShownAndLastSyncKept()
     QCOMPARE(w.findChild<QLabel*>("statusbarSyncLabel")->text(), QString("Error during last sync"));
     QVERIFY(settingsText().contains("<lastsync>20000101000000</lastsync>"));
     QVERIFY(w.windowSync()->autoSyncStopped());
+}
+
+// kivo-cli holding the vault lock: the automatic sync skips its turn and writes nothing.
+void TestMainWindowSync::autoSyncWaitsWhileVaultHeld()
+{
+    MainWindow w(QByteArray(), 3, m_objects.masterKey, nullptr, QString());
+    showWindow(&w);
+    QCOMPARE(setAccount(&w, QStringLiteral("https://127.0.0.1:%1").arg(m_server->serverPort()), m_caFile),
+             int(QDialog::Accepted));
+    // Another process's lock: its own open of the lock file.
+    const int fd = ::open(QFile::encodeName(m_dir->filePath("kvolock")).constData(), O_RDWR | O_CREAT, 0600);
+    QVERIFY(fd >= 0);
+    QCOMPARE(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    QVERIFY(QMetaObject::invokeMethod(w.windowSync(), "autoSyncTick"));
+    QVERIFY(!w.windowSync()->isRunning());
+    QTest::qWait(300);
+    QVERIFY(m_server->requests.isEmpty());
+    ::close(fd);
+    QVERIFY(QMetaObject::invokeMethod(w.windowSync(), "autoSyncTick"));
+    QTRY_VERIFY_WITH_TIMEOUT(!m_server->requests.isEmpty(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.windowSync()->isRunning(), 30000);
 }
 
 QTEST_MAIN(TestMainWindowSync)

@@ -46,6 +46,8 @@ private slots:
     void switchesAsOneSet();
     void breakAtEveryStep_data();
     void breakAtEveryStep();
+    void cardsSwitchWithKeys_data();
+    void cardsSwitchWithKeys();
     void checkSizes_data();
     void checkSizes();
 };
@@ -121,6 +123,78 @@ void TestKeyFiles::breakAtEveryStep()
     QCOMPARE(r.masterKey, expected.masterKey);
     QCOMPARE(storageKeyFrom(files.dbk(), r.masterKey).size(), 32);
     QVERIFY(!files.switchPending());
+}
+
+void TestKeyFiles::cardsSwitchWithKeys_data()
+{
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("nth"); // which call of that step breaks
+    QTest::addColumn<int>("action");
+    QTest::addColumn<bool>("newSet");
+    const struct
+    {
+        const char* name;
+        KeyFiles::Step step;
+        int nth;
+        bool newSet;
+    } rows[] = {
+        {"first card staged", KeyFiles::StageCard, 1, false},
+        {"last card staged", KeyFiles::StageCard, 3, false},
+        {"stage vk", KeyFiles::StageVk, 1, false},
+        {"marker", KeyFiles::WriteMarker, 1, false},
+        {"switch rs1", KeyFiles::SwitchRs1, 1, true},
+        {"first card switched", KeyFiles::SwitchCard, 1, true},
+        {"second card switched", KeyFiles::SwitchCard, 2, true},
+        {"remove marker", KeyFiles::RemoveMarker, 1, true},
+    };
+    for (const auto& r : rows) {
+        QTest::addRow("%s fails", r.name) << int(r.step) << r.nth << int(KeyFiles::Fail) << r.newSet;
+        QTest::addRow("killed at %s", r.name) << int(r.step) << r.nth << int(KeyFiles::Stop) << r.newSet;
+    }
+}
+
+// A key change carries its re-encrypted cards: after a failure or a kill anywhere and
+// the next open, the cards on disk are the ones of the key files on disk, all of them.
+void TestKeyFiles::cardsSwitchWithKeys()
+{
+    QFETCH(int, step);
+    QFETCH(int, nth);
+    QFETCH(int, action);
+    QFETCH(bool, newSet);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const KeyFiles files(dir.path());
+    QString error;
+    QCOMPARE(files.write(sets().before.dbkContent, sets().before.vkContent, sets().before.rs1Content, &error), 0);
+    const QStringList names{QStringLiteral("a1.crd"), QStringLiteral("b2.crd"), QStringLiteral("c3.crd")};
+    QHash<QString, QByteArray> cards;
+    for (const QString& name : names) {
+        QFile f(QDir(dir.path()).filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("old " + name.toLatin1());
+        cards.insert(name, "new " + name.toLatin1());
+    }
+
+    int calls = 0;
+    KeyFiles::setFaultHook([&](KeyFiles::Step s) {
+        return s == step && ++calls == nth ? KeyFiles::FaultAction(action) : KeyFiles::Proceed;
+    });
+    const int rc = files.write(sets().after.dbkContent, sets().after.vkContent, sets().after.rs1Content, &error, cards);
+    KeyFiles::setFaultHook(KeyFiles::FaultHook());
+    QCOMPARE(calls, nth);
+    if (action == KeyFiles::Fail && !newSet)
+        QCOMPARE(rc, 1);
+
+    QVERIFY(files.recover() != KeyFiles::RecoveryFailed);
+    const CryptoObjects& expected = newSet ? sets().after : sets().before;
+    QCOMPARE(files.vk(), expected.vkContent);
+    for (const QString& name : names) {
+        QFile f(QDir(dir.path()).filePath(name));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray(newSet ? "new " : "old ") + name.toLatin1());
+    }
+    QVERIFY(!files.switchPending());
+    QVERIFY(QDir(dir.path()).entryList({QStringLiteral("*.new")}, QDir::Files).isEmpty());
 }
 
 void TestKeyFiles::checkSizes_data()
