@@ -229,12 +229,15 @@ void MainWindow::settingsButton_released()
 {
     SettingsDialog dialog(m_settings.get(), this, dataFolderPath());
     dialog.setDialogRunner(m_runDialog);
+    dialog.setSyncAccountEditor([this](QWidget* parent) { editSyncAccount(parent); });
     if (runDialog(&dialog) == QDialog::Accepted && dialog.masterPasswordChanged()) {
         CryptoObjects changed = dialog.takeNewCryptoObjects();
         applyPasswordChange(changed);
         changed.wipe();
     }
     applyIdleTimeout();
+    if (m_windowSync)
+        m_windowSync->applyAutoSyncSettings();
 }
 
 void MainWindow::applyPasswordChange(const CryptoObjects& changed)

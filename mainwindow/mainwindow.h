@@ -176,6 +176,9 @@ private:
     CardOtpContext otpContext() override;
     int storeOtpCounter(Card& card) override;
 
+    // The Sync account dialog over parent; a new account clears the automatic sync's marks.
+    void editSyncAccount(QWidget* parent);
+
     // SyncHost
     QString vaultFolder() const override;
     QByteArray dbkContent() const override { return m_dbkContent; }

@@ -22,7 +22,12 @@ void MainWindow::syncButton_released()
 
 void MainWindow::syncAccountChosen()
 {
-    SyncAccountDialog dialog(m_settings.get(), this);
+    editSyncAccount(this);
+}
+
+void MainWindow::editSyncAccount(QWidget* parent)
+{
+    SyncAccountDialog dialog(m_settings.get(), parent);
     if (runDialog(&dialog) == QDialog::Accepted && m_windowSync)
         m_windowSync->accountChanged();
 }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QToolButton>
 
 #include <fcntl.h>
@@ -38,6 +39,7 @@ private slots:
     void syncButtonSyncsAndReports();
     void failureIsShownAndLastSyncKept();
     void autoSyncWaitsWhileVaultHeld();
+    void settingsDialogEditsAccount();
 
 private:
     // Opens the account dialog from the File menu and fills it; the dialog's verdict.
@@ -202,6 +204,37 @@ void TestMainWindowSync::autoSyncWaitsWhileVaultHeld()
     QVERIFY(QMetaObject::invokeMethod(w.windowSync(), "autoSyncTick"));
     QTRY_VERIFY_WITH_TIMEOUT(!m_server->requests.isEmpty(), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(!w.windowSync()->isRunning(), 30000);
+}
+
+// The settings dialog hosts the account: its button opens the Sync account dialog and
+// shows the new user at once.
+void TestMainWindowSync::settingsDialogEditsAccount()
+{
+    MainWindow w(QByteArray(), 3, m_objects.masterKey, nullptr, QString());
+    showWindow(&w);
+    QString shownUser;
+    bool accountAsked = false;
+    w.setDialogRunner([&](QDialog* dialog) {
+        if (dialog->objectName() == QLatin1String("SyncAccountDialog")) {
+            accountAsked = true;
+            dialog->findChild<QLineEdit*>("serverLineEdit")
+                ->setText(QStringLiteral("https://127.0.0.1:%1").arg(m_server->serverPort()));
+            dialog->findChild<QLineEdit*>("userLineEdit")->setText("bob");
+            dialog->findChild<QLineEdit*>("passwordLineEdit")->setText("sync secret");
+            dialog->findChild<QLineEdit*>("caFileLineEdit")->setText(m_caFile);
+            dialog->accept();
+            return dialog->result();
+        }
+        dialog->findChild<QPushButton*>("syncAccountButton")->click();
+        shownUser = dialog->findChild<QLineEdit*>("syncUser")->text();
+        dialog->reject();
+        return int(QDialog::Rejected);
+    });
+    QTest::mouseClick(w.findChild<QToolButton*>("SettingsButton"), Qt::LeftButton);
+    w.setDialogRunner(nullptr);
+    QVERIFY(accountAsked);
+    QCOMPARE(shownUser, QString("bob"));
+    QVERIFY(settingsText().contains("<syncserver>"));
 }
 
 QTEST_MAIN(TestMainWindowSync)
