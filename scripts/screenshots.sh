@@ -121,7 +121,10 @@ shot main "$MAIN"
 click "$MAIN" 337 200
 xdotool key ctrl+e
 shot card "$MAIN"
+# Leaving an edit asks whether to save it; nothing was changed, so no.
 xdotool key Escape
+wait_window "Unsaved changes" >/dev/null
+xdotool key alt+n
 sleep 0.5
 
 # The OTP page: a made-up counter-based key read as text through the SQ code button.
