@@ -1,5 +1,6 @@
 #include "server/storagefactory.h"
 
+#include "server/privatedirs.h"
 #include "server/sqlitestorage.h"
 #ifdef KIVO_SYNCD_POSTGRESQL
 #include "server/pgstorage.h"
@@ -9,35 +10,13 @@
 #include <cstring>
 #include <sys/stat.h>
 
-namespace {
-
-// mkdir -p with owner-only rights for what we create.
-bool makeDirs(const std::string& path, std::string* error)
-{
-    std::string partial;
-    size_t pos = 0;
-    while (pos != std::string::npos) {
-        pos = path.find('/', pos + 1);
-        partial = path.substr(0, pos);
-        if (partial.empty())
-            continue;
-        if (mkdir(partial.c_str(), 0700) != 0 && errno != EEXIST) {
-            *error = "cannot create folder " + partial + ": " + strerror(errno);
-            return false;
-        }
-    }
-    return true;
-}
-
-} // namespace
-
 std::unique_ptr<Storage> openStorage(const std::string& url, const std::string& dataDir, int busyMs, std::string* error)
 {
     std::unique_ptr<Storage> storage;
     if (url.empty() || url.compare(0, 7, "sqlite:") == 0) {
         std::string path = url.empty() ? std::string() : url.substr(7);
         if (path.empty()) {
-            if (!makeDirs(dataDir, error))
+            if (!makePrivateDirs(dataDir, error))
                 return nullptr;
             path = dataDir + "/kivo-syncd.db";
         }

@@ -1,5 +1,7 @@
 #include "server/tlsbootstrap.h"
 
+#include "server/privatedirs.h"
+
 #include <openssl/bn.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
@@ -115,6 +117,9 @@ bool ensureServerCertificate(const std::string& dataDir, const std::string& host
     const std::string caKeyPath = dataDir + "/ca.key";
     if (exists(files->caCert) && exists(files->cert) && exists(files->key))
         return true;
+    // The database may live elsewhere (--db), so nothing may have made the folder yet.
+    if (!makePrivateDirs(dataDir, error))
+        return false;
 
     KeyPtr caKey = newKey();
     KeyPtr serverKey = newKey();

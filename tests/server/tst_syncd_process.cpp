@@ -175,20 +175,34 @@ private slots:
         QCOMPARE(p.terminate(), 0);
     }
 
+    void makesItsOwnCaOnFirstStart_data()
+    {
+        QTest::addColumn<bool>("dbElsewhere");
+        QTest::newRow("database in the data folder") << false;
+        // Nothing has made the data folder when the database is elsewhere.
+        QTest::newRow("database elsewhere") << true;
+    }
+
     void makesItsOwnCaOnFirstStart()
     {
+        QFETCH(bool, dbElsewhere);
         QTemporaryDir home;
         SyncdProcess p(home.path());
         const int port = SyncdProcess::freePort();
         const QString ca = home.path() + "/data/kivo-syncd/ca.pem";
-        QVERIFY(p.start({"--listen", QString("127.0.0.1:%1").arg(port)}, port, ca));
+        QStringList args{"--listen", QString("127.0.0.1:%1").arg(port)};
+        if (dbElsewhere)
+            args << "--db"
+                 << "sqlite:" + home.path() + "/other.db";
+        QVERIFY2(p.start(args, port, ca), qPrintable(p.output()));
         QVERIFY2(p.output().contains("Made the private CA") && p.output().contains(ca), qPrintable(p.output()));
-        QVERIFY(QFile::exists(home.path() + "/data/kivo-syncd/kivo-syncd.db"));
+        QVERIFY(
+            QFile::exists(dbElsewhere ? home.path() + "/other.db" : home.path() + "/data/kivo-syncd/kivo-syncd.db"));
         QCOMPARE(QFile::permissions(home.path() + "/data/kivo-syncd/server.key") &
                      (QFile::ReadGroup | QFile::ReadOther),
                  QFileDevice::Permissions());
         QCOMPARE(p.terminate(), 0);
-        QVERIFY(p.start({"--listen", QString("127.0.0.1:%1").arg(port)}, port, ca));
+        QVERIFY(p.start(args, port, ca));
         QVERIFY(p.output().contains("Using the private CA"));
         QCOMPARE(p.terminate(), 0);
     }
