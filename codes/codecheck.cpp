@@ -9,15 +9,16 @@
 
 namespace {
 
-QString tr(const char* text)
+// Shown by the SQCodeDialog: translated in its context.
+struct SQCodeDialogText
 {
-    return QCoreApplication::translate("SQCodeDialog", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SQCodeDialog)
+};
 
 CodeCheck refuse(const char* text)
 {
     CodeCheck c;
-    c.message = tr(text);
+    c.message = SQCodeDialogText::tr(text);
     return c;
 }
 
@@ -33,12 +34,13 @@ CodeCheck checkAuthentication(const QString& input)
 {
     const QString text = input.simplified();
     if (text.isEmpty())
-        return refuse("Please paste the authentication code (or drag&drop its image)");
+        return refuse(
+            QT_TRANSLATE_NOOP("SQCodeDialog", "Please paste the authentication code (or drag&drop its image)"));
     if (text.size() < 6)
-        return refuse("Authentication code is wrong or incomplete");
+        return refuse(QT_TRANSLATE_NOOP("SQCodeDialog", "Authentication code is wrong or incomplete"));
     QMap<QString, QString> fields;
     if (!parseSQFields(text.toUtf8(), CodeKind::Authentication, &fields))
-        return refuse("Invalid authentication code");
+        return refuse(QT_TRANSLATE_NOOP("SQCodeDialog", "Invalid authentication code"));
     CodeCheck c = accept();
     c.sqFields = fields;
     return c;
@@ -48,12 +50,12 @@ CodeCheck checkChallenge(const QString& input)
 {
     const QString text = input.trimmed().simplified();
     if (text.isEmpty())
-        return refuse("Please paste challenge code (or drag&drop its image)");
+        return refuse(QT_TRANSLATE_NOOP("SQCodeDialog", "Please paste challenge code (or drag&drop its image)"));
     if (text.size() < 32 || !text.contains(QLatin1String("SQ:0500;"), Qt::CaseInsensitive))
-        return refuse("Challenge code is wrong or incomplete");
+        return refuse(QT_TRANSLATE_NOOP("SQCodeDialog", "Challenge code is wrong or incomplete"));
     PreparedChallenge challenge;
     if (!prepareChallenge(text, &challenge))
-        return refuse("Invalid challenge code");
+        return refuse(QT_TRANSLATE_NOOP("SQCodeDialog", "Invalid challenge code"));
     CodeCheck c = accept();
     c.sqFields = challenge.items;
     c.challenge = challenge;
@@ -64,25 +66,25 @@ CodeCheck checkEnrollment(const QString& input, const QString& passwordInput)
 {
     const QString text = input.simplified();
     if (text.isEmpty())
-        return refuse("Please paste the enrollment code (or drag&drop its image)");
+        return refuse(QT_TRANSLATE_NOOP("SQCodeDialog", "Please paste the enrollment code (or drag&drop its image)"));
     if (text.size() < 42)
-        return refuse("Enrollment code is wrong or incomplete");
+        return refuse(QT_TRANSLATE_NOOP("SQCodeDialog", "Enrollment code is wrong or incomplete"));
     const int marker = text.lastIndexOf(QLatin1String("SQ:0200;"), -1, Qt::CaseInsensitive);
     const QString payload = text.mid(marker + 8);
     if (marker < 0 || !isValidBase64(payload))
-        return refuse("Enrollment code is wrong or incomplete");
+        return refuse(QT_TRANSLATE_NOOP("SQCodeDialog", "Enrollment code is wrong or incomplete"));
     QString password = passwordInput.simplified();
     if (password.isEmpty())
-        return refuse("Please insert the enrollment password");
+        return refuse(QT_TRANSLATE_NOOP("SQCodeDialog", "Please insert the enrollment password"));
     const QByteArray bytes = QByteArray::fromBase64(payload.toLatin1());
     if (bytes.size() < 6) {
         password.fill(QLatin1Char('\0'));
-        return refuse("Enrollment code is wrong or incomplete");
+        return refuse(QT_TRANSLATE_NOOP("SQCodeDialog", "Enrollment code is wrong or incomplete"));
     }
     QByteArray passwordBytes = code32Decode(password);
     password.fill(QLatin1Char('\0'));
     if (passwordBytes.isEmpty())
-        return refuse("Wrong password");
+        return refuse(QT_TRANSLATE_NOOP("SQCodeDialog", "Wrong password"));
     QByteArray key = sha256Bytes(passwordBytes);
     wipeBytes(passwordBytes);
 
@@ -91,26 +93,27 @@ CodeCheck checkEnrollment(const QString& input, const QString& passwordInput)
     QByteArray plain = decryptBytes(body, key);
     if (plain.isEmpty()) {
         wipeBytes(key);
-        return refuse("Unsuccessful decoding: please check password");
+        return refuse(QT_TRANSLATE_NOOP("SQCodeDialog", "Unsuccessful decoding: please check password"));
     }
     const QByteArray digest = decryptBytes(tail, key);
     wipeBytes(key);
     if (digest.isEmpty()) {
         wipeBytes(plain);
-        return refuse("Unsuccessful decoding: please check enrollment code");
+        return refuse(QT_TRANSLATE_NOOP("SQCodeDialog", "Unsuccessful decoding: please check enrollment code"));
     }
     const int zero = plain.indexOf('\0');
     if (zero >= 0)
         plain.truncate(zero);
     if (plain.isEmpty() || sha256Bytes(plain) != digest) {
         wipeBytes(plain);
-        return refuse("Unsuccessful decoding: please check enrollment code and password");
+        return refuse(
+            QT_TRANSLATE_NOOP("SQCodeDialog", "Unsuccessful decoding: please check enrollment code and password"));
     }
     QMap<QString, QString> fields;
     const bool ok = parseSQFields(plain, CodeKind::Enrollment, &fields);
     wipeBytes(plain);
     if (!ok)
-        return refuse("Invalid enrollment code");
+        return refuse(QT_TRANSLATE_NOOP("SQCodeDialog", "Invalid enrollment code"));
     CodeCheck c = accept();
     c.sqFields = fields;
     return c;
@@ -120,12 +123,12 @@ CodeCheck checkKeyUri(const QString& input)
 {
     const QString text = input.trimmed().simplified();
     if (text.isEmpty())
-        return refuse("Please paste QRCode content (or drag&drop its image)");
+        return refuse(QT_TRANSLATE_NOOP("SQCodeDialog", "Please paste QRCode content (or drag&drop its image)"));
     if (text.size() < 16 || !text.contains(QLatin1String("otpauth://"), Qt::CaseInsensitive))
-        return refuse("Code content is wrong or incomplete");
+        return refuse(QT_TRANSLATE_NOOP("SQCodeDialog", "Code content is wrong or incomplete"));
     QMap<QString, QString> map;
     if (!parseKeyUri(text, &map))
-        return refuse("OTP authenticator: incorrect Key URI Format");
+        return refuse(QT_TRANSLATE_NOOP("SQCodeDialog", "OTP authenticator: incorrect Key URI Format"));
     return checkKeyUriMap(map);
 }
 
@@ -133,7 +136,7 @@ CodeCheck checkMigration(const QString& input)
 {
     const QString text = input.trimmed();
     if (text.isEmpty())
-        return refuse("Please paste QRCode content (or drag&drop its image)");
+        return refuse(QT_TRANSLATE_NOOP("SQCodeDialog", "Please paste QRCode content (or drag&drop its image)"));
     QVector<QMap<QString, QString>> accounts;
     const int rc = MigrationReader::read(text, &accounts);
     if (rc != MigrationReader::Ok) {
@@ -152,7 +155,7 @@ CodeCheck checkKeyUriMap(const QMap<QString, QString>& map)
 {
     const auto algorithm = map.constFind(QStringLiteral("algorithm"));
     if (algorithm != map.constEnd() && algorithm.value().toUpper() != QLatin1String("SHA1")) {
-        CodeCheck c = refuse("OTP authenticator: unsupported algorithm ");
+        CodeCheck c = refuse(QT_TRANSLATE_NOOP("SQCodeDialog", "OTP authenticator: unsupported algorithm "));
         c.message += algorithm.value() + supportContactSentence();
         c.close = true;
         return c;
@@ -160,7 +163,7 @@ CodeCheck checkKeyUriMap(const QMap<QString, QString>& map)
     const auto period = map.constFind(QStringLiteral("period"));
     if (map.value(QStringLiteral("protocol")) == QLatin1String("totp") && period != map.constEnd() &&
         period.value().toInt() != 30) {
-        CodeCheck c = refuse("OTP authenticator: unsupported TOTP period ");
+        CodeCheck c = refuse(QT_TRANSLATE_NOOP("SQCodeDialog", "OTP authenticator: unsupported TOTP period "));
         c.message += QString::number(period.value().toInt()) + supportContactSentence();
         c.close = true;
         return c;
@@ -175,10 +178,10 @@ CodeCheck checkMigrationAccount(const QMap<QString, QString>& account)
     CodeCheck c;
     if (account.value(QStringLiteral("user")).isEmpty() || account.value(QStringLiteral("secret")).isEmpty()) {
         // What parseKeyUri refuses in a Key URI: no account name, no secret.
-        c = refuse("OTP authenticator: incorrect Key URI Format");
+        c = refuse(QT_TRANSLATE_NOOP("SQCodeDialog", "OTP authenticator: incorrect Key URI Format"));
         c.close = true;
     } else if (account.contains(QStringLiteral("type"))) {
-        c = refuse("OTP authenticator: unsupported code type ");
+        c = refuse(QT_TRANSLATE_NOOP("SQCodeDialog", "OTP authenticator: unsupported code type "));
         c.message += account.value(QStringLiteral("type"));
         c.close = true;
     } else {
@@ -191,8 +194,9 @@ CodeCheck checkMigrationAccount(const QMap<QString, QString>& account)
 
 QString supportContactSentence()
 {
-    return tr("\n\nOnly SHA1 codes with a 30-second period can be used here: please ask the support of the service "
-              "that issued the code for a compatible one.");
+    return SQCodeDialogText::tr(
+        "\n\nOnly SHA1 codes with a 30-second period can be used here: please ask the support of the service "
+        "that issued the code for a compatible one.");
 }
 
 CodeCheck checkCode(CodeKind kind, const QString& text, const QString& password)

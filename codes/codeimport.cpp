@@ -10,16 +10,17 @@ namespace {
 constexpr int kUserFieldTemplate = 0;
 const QString kDefaultExpiry = QStringLiteral("20380101");
 
-QString tr(const char* text)
+// Shown by the MainWindow: translated in its context.
+struct WindowText
 {
-    return QCoreApplication::translate("MainWindow", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
 
 CodeImport failure(int result, const char* text)
 {
     CodeImport r;
     r.result = result;
-    r.message = text ? tr(text) : QString();
+    r.message = text ? WindowText::tr(text) : QString();
     return r;
 }
 
@@ -54,7 +55,8 @@ CodeImport importAuthentication(const CodeCheck& check, QVector<Card>& cards, co
     const int i =
         findEnrolledCard(cards, check.sqFields.value("EID"), check.sqFields.value("LID"), check.sqFields.value("UID"));
     if (i < 0)
-        return failure(ImportNoCard, "No corresponding card. Please re-check authentication code");
+        return failure(ImportNoCard,
+                       QT_TRANSLATE_NOOP("MainWindow", "No corresponding card. Please re-check authentication code"));
     CodeImport r;
     r.result = ImportOk;
     r.existingIndex = i;
@@ -69,12 +71,14 @@ CodeImport importChallenge(const CodeCheck& check, QVector<Card>& cards)
     const QString lid = check.sqFields.value("LID");
     const QString uid = check.sqFields.value("UID");
     if (eid.isEmpty() || lid.isEmpty() || uid.isEmpty())
-        return failure(ImportBadChallenge, "Internal error reading Challenge message. Please check message");
+        return failure(
+            ImportBadChallenge,
+            QT_TRANSLATE_NOOP("MainWindow", "Internal error reading Challenge message. Please check message"));
     if (check.challenge.fields.isEmpty())
-        return failure(ImportBadChallenge, "Empty message: nothing to show");
+        return failure(ImportBadChallenge, QT_TRANSLATE_NOOP("MainWindow", "Empty message: nothing to show"));
     const int i = findEnrolledCard(cards, eid, lid, uid);
     if (i < 0)
-        return failure(ImportNoCard, "No matching card for this Challenge Message");
+        return failure(ImportNoCard, QT_TRANSLATE_NOOP("MainWindow", "No matching card for this Challenge Message"));
     CodeImport r;
     r.result = ImportOk;
     r.existingIndex = i;
@@ -145,12 +149,13 @@ CodeImport importKeyUri(const CodeCheck& check, QVector<Card>& cards, const Exis
     k.user = m.value("user");
     // A digit count that is no number would make a card that never yields a password.
     if (!digitsOk || k.digits < 1 || k.digits > 256)
-        return failure(ImportBadKeyUri, "OTP authenticator: incorrect Key URI Format");
+        return failure(ImportBadKeyUri, QT_TRANSLATE_NOOP("MainWindow", "OTP authenticator: incorrect Key URI Format"));
     if (protocol == QLatin1String("hotp")) {
         bool ok = false;
         k.counter = m.value("counter").toInt(&ok);
         if (!m.contains("counter") || !ok)
-            return failure(ImportBadKeyUri, "OTP authenticator: incorrect Key URI Format");
+            return failure(ImportBadKeyUri,
+                           QT_TRANSLATE_NOOP("MainWindow", "OTP authenticator: incorrect Key URI Format"));
         if (!otpCounterInRange(k.counter)) {
             CodeImport refused = failure(ImportBadKeyUri, nullptr);
             refused.message = otpCounterRangeText();
@@ -158,7 +163,7 @@ CodeImport importKeyUri(const CodeCheck& check, QVector<Card>& cards, const Exis
         }
     }
     if (base32ToHex(m.value("secret"), &k.see) != 0)
-        return failure(ImportBadKeyUri, "OTP authenticator: incorrect Key URI Format");
+        return failure(ImportBadKeyUri, QT_TRANSLATE_NOOP("MainWindow", "OTP authenticator: incorrect Key URI Format"));
 
     CodeImport r;
     r.existingIndex = findKeyUriCard(cards, k.user, k.see, k.opr);
@@ -191,7 +196,8 @@ CodeImport importKeyUri(const CodeCheck& check, QVector<Card>& cards, const Exis
         r.operation = CardOperation::Add;
     }
     if (!applyKeyUri(r.card, k, description)) {
-        CodeImport f = failure(ImportNoUserField, "Internal error: could not write UserID");
+        CodeImport f =
+            failure(ImportNoUserField, QT_TRANSLATE_NOOP("MainWindow", "Internal error: could not write UserID"));
         f.existingIndex = r.existingIndex;
         return f;
     }

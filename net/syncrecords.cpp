@@ -8,10 +8,11 @@
 
 namespace {
 
-QString tr(const char* text)
+// Shown by the NetSync: translated in its context.
+struct NetSyncText
 {
-    return QCoreApplication::translate("NetSync", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(NetSync)
+};
 
 QString upperTrimmed(const SyncReply& reply, const char* name)
 {
@@ -57,18 +58,18 @@ AckResult applyUploadAck(QList<CardRecord>& records, const SyncReply& reply, con
         const int w = warning.toInt();
         if (w == 1141) {
             setFailure(failure, 0, "Aknowledged", -30,
-                       tr("STEP32 error. Try updating the application to a newer version"));
+                       NetSyncText::tr("STEP32 error. Try updating the application to a newer version"));
             return AckResult::Failed;
         }
         if (w != 0) {
             setFailure(failure, 1, "Generic Error", -400,
-                       tr("STEP32 internal error. Try updating the application to a newer version"));
+                       NetSyncText::tr("STEP32 internal error. Try updating the application to a newer version"));
             return AckResult::Failed;
         }
     }
     const QString command = upperTrimmed(reply, "ack-command");
     if (command.isEmpty()) {
-        setFailure(failure, 8, "ack-command not received", -100, tr("STEP 32 Server error (empty ack)"));
+        setFailure(failure, 8, "ack-command not received", -100, NetSyncText::tr("STEP 32 Server error (empty ack)"));
         return AckResult::Failed;
     }
     *counted = true;
@@ -76,7 +77,7 @@ AckResult applyUploadAck(QList<CardRecord>& records, const SyncReply& reply, con
     CardRecord* record = findRecord(records, id);
     if (!record) {
         setFailure(failure, -300, "Wrong CardID received", -100,
-                   tr("STEP 32 Server error (unknown card: ") + id.left(64) + QLatin1Char(')'));
+                   NetSyncText::tr("STEP 32 Server error (unknown card: ") + id.left(64) + QLatin1Char(')'));
         return AckResult::Failed;
     }
     switch (command.at(0).toLatin1()) {
@@ -88,7 +89,7 @@ AckResult applyUploadAck(QList<CardRecord>& records, const SyncReply& reply, con
         const QString ackTm = reply.value(QStringLiteral("ack-tm")).trimmed();
         if (!isSyncStamp(ackTm)) {
             setFailure(failure, 8, "Malformed timestamp received", -100,
-                       tr("STEP 32 Server error (malformed timestamp)"));
+                       NetSyncText::tr("STEP 32 Server error (malformed timestamp)"));
             return AckResult::Failed;
         }
         record->status = QLatin1Char('S');
@@ -107,16 +108,18 @@ AckResult applyUploadAck(QList<CardRecord>& records, const SyncReply& reply, con
         static const QStringList known = {"72", "74", "110", "111", "1151"};
         if (known.contains(err)) {
             // Counted; the card keeps its state and goes up again at the next sync.
-            *logLine = tr("Card error. Server error ") + err + QStringLiteral(" = ") + msg + tr(" on card ") + id;
+            *logLine = NetSyncText::tr("Card error. Server error ") + err + QStringLiteral(" = ") + msg +
+                       NetSyncText::tr(" on card ") + id;
             return AckResult::Applied;
         }
-        *logLine = tr("Unmanaged card error. Server error ") + err + QStringLiteral(" = ") + msg + tr(" on card ") + id;
+        *logLine = NetSyncText::tr("Unmanaged card error. Server error ") + err + QStringLiteral(" = ") + msg +
+                   NetSyncText::tr(" on card ") + id;
         return AckResult::Unmanaged;
     }
     default:
         break;
     }
-    setFailure(failure, 8, "Bad ack-command received", -100, tr("STEP 32 Server error (wrong status)"));
+    setFailure(failure, 8, "Bad ack-command received", -100, NetSyncText::tr("STEP 32 Server error (wrong status)"));
     return AckResult::Failed;
 }
 
@@ -126,7 +129,7 @@ DownloadResult takeDownloadedCard(QList<CardRecord>& records, const SyncReply& r
     const QString id = reply.value(QStringLiteral("cardid")).trimmed();
     // The id becomes a file name: only the card id form is taken.
     if (!isValidCardId(id)) {
-        setFailure(failure, 72, "Bad CardID received", -100, tr("Server error (bad card id)"));
+        setFailure(failure, 72, "Bad CardID received", -100, NetSyncText::tr("Server error (bad card id)"));
         return DownloadResult::BadId;
     }
     const QString val = reply.value(QStringLiteral("val")).trimmed();

@@ -10,15 +10,16 @@
 
 namespace {
 
-QString tr(const char* text)
+// Shown by the MainWindow: translated in its context.
+struct WindowText
 {
-    return QCoreApplication::translate("MainWindow", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(MainWindow)
+};
 
 int fail(int code, const char* text, QString* message)
 {
     if (message)
-        *message = text ? tr(text) : QString();
+        *message = text ? WindowText::tr(text) : QString();
     return code;
 }
 
@@ -47,11 +48,11 @@ int computeCardOTP(Card* card, bool advance, const CardOtpContext& context, QStr
     if (password)
         password->clear();
     if (!card)
-        return fail(CardOtpNullCard, "Internal error: NULL card", message);
+        return fail(CardOtpNullCard, QT_TRANSLATE_NOOP("MainWindow", "Internal error: NULL card"), message);
     if (!card->isOtp())
-        return fail(CardOtpNotOtpCard, "Internal error: not an OTP card", message);
+        return fail(CardOtpNotOtpCard, QT_TRANSLATE_NOOP("MainWindow", "Internal error: not an OTP card"), message);
     if (card->oln() < 1 || card->oic() < 0)
-        return fail(CardOtpInvalidData, "Internal error: invalid OTP data", message);
+        return fail(CardOtpInvalidData, QT_TRANSLATE_NOOP("MainWindow", "Internal error: invalid OTP data"), message);
 
     const bool counterBased = card->opr() == QLatin1String("00");
     // The counter after this password must still be one that works.
@@ -65,7 +66,8 @@ int computeCardOTP(Card* card, bool advance, const CardOtpContext& context, QStr
     if (!counterBased) {
         if (!context.store) {
             secret.fill(QLatin1Char('\0'));
-            return fail(CardOtpInvalidData, "Internal error: invalid OTP data", message);
+            return fail(CardOtpInvalidData, QT_TRANSLATE_NOOP("MainWindow", "Internal error: invalid OTP data"),
+                        message);
         }
         auto now = [&context] {
             if (context.nowUtc.isValid())
@@ -87,7 +89,7 @@ int computeCardOTP(Card* card, bool advance, const CardOtpContext& context, QStr
     }
     secret.fill(QLatin1Char('\0'));
     if (result.isEmpty())
-        return fail(CardOtpInvalidData, "Internal error: invalid OTP data", message);
+        return fail(CardOtpInvalidData, QT_TRANSLATE_NOOP("MainWindow", "Internal error: invalid OTP data"), message);
     if (counterBased && advance)
         card->incrementOic();
     if (password)
@@ -99,17 +101,17 @@ int computeCardOTP(Card* card, bool advance, const CardOtpContext& context, QStr
 
 QString otpCounterRangeText()
 {
-    return tr("The OTP counter must be between 0 and %1").arg(kMaxOtpCounter);
+    return WindowText::tr("The OTP counter must be between 0 and %1").arg(kMaxOtpCounter);
 }
 
 QString unvalidatedTimeTitle()
 {
-    return tr("Warning! Unable to validate local time");
+    return WindowText::tr("Warning! Unable to validate local time");
 }
 
 QString unvalidatedTimeText()
 {
-    return tr("More than 7 days passed since last working connection to online time server\n\n"
-              "Local time accuracy is not confirmed, which could potentially result in wrong time-based "
-              "passwords:\ngenerate anyway?");
+    return WindowText::tr("More than 7 days passed since last working connection to online time server\n\n"
+                          "Local time accuracy is not confirmed, which could potentially result in wrong time-based "
+                          "passwords:\ngenerate anyway?");
 }

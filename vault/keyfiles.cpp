@@ -16,10 +16,11 @@ namespace {
 
 const char* const kNames[] = {kDbkFileName, kVkFileName, kRsFileName};
 
-QString tr(const char* text)
+// Shown by the KeyFiles: translated in its context.
+struct KeyFilesText
 {
-    return QCoreApplication::translate("KeyFiles", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(KeyFiles)
+};
 
 } // namespace
 
@@ -108,7 +109,7 @@ int writeKeyFiles(const QString& folder, const QByteArray& dbk, const QByteArray
 {
     if (dbk.isEmpty() || vk.isEmpty() || rs1.isEmpty()) {
         if (error)
-            *error = tr("Internal error loading cryptographic objects");
+            *error = KeyFilesText::tr("Internal error loading cryptographic objects");
         return 1;
     }
     // The window and kivo-cli never write one vault at once.
@@ -121,7 +122,7 @@ int writeKeyFiles(const QString& folder, const QByteArray& dbk, const QByteArray
     const KeyFiles files(folder);
     if (files.recover() == KeyFiles::RecoveryFailed) {
         if (error)
-            *error = tr("Internal error: an earlier change of the key files cannot be finished");
+            *error = KeyFilesText::tr("Internal error: an earlier change of the key files cannot be finished");
         return 1;
     }
     const struct
@@ -150,7 +151,7 @@ int writeKeyFiles(const QString& folder, const QByteArray& dbk, const QByteArray
             !writeFileAtomically(pathOf(folder, it.key() + QLatin1String(kStagedSuffix)), it.value())) {
             dropStaged(folder);
             if (error)
-                *error = tr("Internal error writing the card files");
+                *error = KeyFilesText::tr("Internal error writing the card files");
             return 1;
         }
     }
@@ -165,7 +166,7 @@ int writeKeyFiles(const QString& folder, const QByteArray& dbk, const QByteArray
             !writeFileAtomically(pathOf(folder, stagedName(f.name)), f.data)) {
             dropStaged(folder);
             if (error)
-                *error = tr(f.message);
+                *error = KeyFilesText::tr(f.message);
             return 1;
         }
     }
@@ -178,7 +179,7 @@ int writeKeyFiles(const QString& folder, const QByteArray& dbk, const QByteArray
         !writeFileAtomically(marker, QByteArray(kDbkFileName) + ' ' + kVkFileName + ' ' + kRsFileName + '\n')) {
         dropStaged(folder);
         if (error)
-            *error = tr("Internal error writing the key files");
+            *error = KeyFilesText::tr("Internal error writing the key files");
         return 1;
     }
     for (const auto& f : set) {
@@ -191,8 +192,9 @@ int writeKeyFiles(const QString& folder, const QByteArray& dbk, const QByteArray
             if (action != KeyFiles::Fail && files.recover() == KeyFiles::Finished)
                 return 0;
             if (error)
-                *error = tr("Internal error switching the key files; the change is finished when the vault is "
-                            "next opened");
+                *error =
+                    KeyFilesText::tr("Internal error switching the key files; the change is finished when the vault is "
+                                     "next opened");
             return 1;
         }
     }
@@ -205,8 +207,9 @@ int writeKeyFiles(const QString& folder, const QByteArray& dbk, const QByteArray
             if (action != KeyFiles::Fail && files.recover() == KeyFiles::Finished)
                 return 0;
             if (error)
-                *error = tr("Internal error switching the card files; the change is finished when the vault is "
-                            "next opened");
+                *error = KeyFilesText::tr(
+                    "Internal error switching the card files; the change is finished when the vault is "
+                    "next opened");
             return 1;
         }
     }
