@@ -5,6 +5,7 @@
 #include "crypto/cryptobytes.h"
 #include "crypto/keyhierarchy.h"
 #include "passwords/pwdstrength.h"
+#include "resources/translationloader.h"
 #include "ui/prompter.h"
 #include "vault/keyfiles.h"
 #include "vault/preflight.h"
@@ -65,10 +66,21 @@ QTranslator* processTranslator()
 
 Startup::Startup(MainWindowFactory* factory, StartupDialogs* dialogs, Prompter* prompter)
     : m_factory(factory), m_dialogs(dialogs ? dialogs : &m_widgetDialogs),
-      m_prompter(prompter ? prompter : Prompter::instance()), m_folder(dataFolderPath()),
-      m_translationPath(QStringLiteral("Languages/kvo_") + readPreflightLanguage(m_folder))
+      m_prompter(prompter ? prompter : Prompter::instance()), m_folder(dataFolderPath())
 {
-    processTranslator();
+    applyStoredLanguage();
+}
+
+void Startup::applyStoredLanguage()
+{
+    // Read again before every dialog and window: a restart or lock follows a settings save
+    // that may have stored a new choice.
+    const QString language = readPreflightLanguage(m_folder);
+    const QString path = TranslationLoader::pathForLanguage(language);
+    if (path == m_translationPath)
+        return;
+    m_translationPath = path;
+    TranslationLoader::install(processTranslator(), language);
 }
 
 QString Startup::title() const
@@ -88,6 +100,7 @@ int Startup::run()
 
 int Startup::runFirstUse()
 {
+    applyStoredLanguage();
     CryptoObjects objects;
     if (!m_dialogs->firstUse(&objects)) {
         objects.wipe();
@@ -116,6 +129,7 @@ int Startup::firstUseLoop(const CryptoObjects& objects)
 int Startup::runWindows(const std::function<QWidget*()>& create)
 {
     for (;;) {
+        applyStoredLanguage();
         std::unique_ptr<QWidget> window(create());
         if (!window || m_factory->initFailed(window.get()))
             return kExitFatal;
@@ -139,6 +153,7 @@ int Startup::runLogin()
 {
     UnlockPolicy policy(m_folder);
     for (;;) {
+        applyStoredLanguage();
         QString password;
         if (!m_dialogs->login(&password))
             return kExitNormal;

@@ -1,6 +1,6 @@
 #pragma once
 // The start-up sequence after the application object exists: pre-flight values,
-// translator, first use or the login loop (its count and wipe are UnlockPolicy's),
+// translation of the stored language, first use or the login loop (its count and wipe are UnlockPolicy's),
 // and the loop that runs and re-creates the main window by its exit code.
 
 #include <QByteArray>
@@ -74,6 +74,8 @@ private:
     // One login-mode run of main windows: the exit code that ends it.
     int loginLoop(int passwordScore, const QByteArray& masterKey);
     int runWindows(const std::function<QWidget*()>& create);
+    // Takes the language of the pre-flight file and installs its translation when it changed.
+    void applyStoredLanguage();
     QString title() const;
 
     MainWindowFactory* m_factory;

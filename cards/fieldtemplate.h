@@ -25,4 +25,9 @@ struct FieldTemplate
 
     // Empty outside 0..34.
     static QString internalLabelFromId(int id);
+
+    // The label to show for a stored one. Cards store the template's English label, so a
+    // template field that still carries it is shown translated; a label the user typed, or
+    // changed, is shown as stored.
+    static QString displayLabel(const QString& storedLabel, bool userDefined);
 };

@@ -162,6 +162,15 @@ QString CardForm::widgetText(const QWidget* w, const CardField* field) const
     return text;
 }
 
+QString CardForm::labelText(const QLineEdit* edit, const CardField& field)
+{
+    // A translated template label left as shown keeps the stored one.
+    const QVariant shown = edit->property(kShownText);
+    if (shown.isValid() && edit->text() == shown.toString())
+        return field.label();
+    return edit->text();
+}
+
 void CardForm::readWidgetsInto(Card& card) const
 {
     if (auto* name = findChild<QPlainTextEdit*>(QStringLiteral("CardName")))
@@ -171,7 +180,7 @@ void CardForm::readWidgetsInto(Card& card) const
     const auto labels = findChildren<QLineEdit*>(QStringLiteral("CardFieldLabel"));
     for (const QLineEdit* l : labels) {
         if (CardField* f = card.fieldBySequenceNumber(l->property(kFieldId).toInt()))
-            f->setLabel(l->text());
+            f->setLabel(labelText(l, *f));
     }
     const auto contents = findChildren<QWidget*>(QStringLiteral("CardFieldContent"));
     for (const QWidget* w : contents) {
@@ -222,7 +231,7 @@ int CardForm::fillCardFromGUI(Card* card, QString* error)
         if (!f)
             return fail(tr("Internal error: no field found!"));
         if (auto* e = qobject_cast<const QLineEdit*>(l))
-            f->setLabel(e->text());
+            f->setLabel(labelText(e, *f));
     }
     for (const QWidget* w : contents) {
         CardField* f = card->fieldBySequenceNumber(w->property(kFieldId).toInt());

@@ -106,6 +106,7 @@ private:
     void readWidgetsInto(Card& card) const;
     QWidget* contentWidget(int fieldId) const;
     QString widgetText(const QWidget* w, const CardField* field) const;
+    static QString labelText(const QLineEdit* edit, const CardField& field);
     void applyMask();
     void copyField(int fieldId, QWidget* button);
     void addRevealAction(QLineEdit* edit);

@@ -210,8 +210,11 @@ void CardForm::buildBody(const Card& card)
     for (const CardField& field : card.fields()) {
         const int id = field.sequenceNumber();
         QWidget* label;
+        const QString shownLabel = FieldTemplate::displayLabel(field.label(), field.userDefined());
         if (editable) {
-            auto* e = new QLineEdit(field.label(), this);
+            auto* e = new QLineEdit(shownLabel, this);
+            // An untouched template label stays stored in English.
+            e->setProperty(kShownText, shownLabel);
             e->setMaxLength(FieldRules::kLabelEditMax);
             e->setFrame(false);
             e->setMaximumWidth(200);
@@ -220,7 +223,7 @@ void CardForm::buildBody(const Card& card)
             e->setFont(f);
             label = e;
         } else {
-            auto* l = new QLabel(field.label(), this);
+            auto* l = new QLabel(shownLabel, this);
             QFont f = l->font();
             f.setBold(true);
             l->setFont(f);
@@ -330,6 +333,9 @@ void CardForm::buildFooter(const Card& card)
                        this);
         updated->setObjectName(QStringLiteral("cardLastUpdateLabel"));
         updated->setStyleSheet(QStringLiteral("color: palette(mid);"));
+        // Longer in other languages: it wraps before it widens the form past the window.
+        updated->setWordWrap(true);
+        updated->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         m_footerLayout->addWidget(updated);
         return;
     }

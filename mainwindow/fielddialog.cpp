@@ -51,5 +51,6 @@ QString FieldDialog::label() const
     if (!typed.isEmpty())
         return typed;
     const FieldTemplate* t = FieldTemplate::byId(templateId());
-    return t ? QString::fromLatin1(t->label) : QString();
+    // Stored as the user saw it, in the language of the window.
+    return t ? QCoreApplication::translate("FieldTemplate", t->label) : QString();
 }

@@ -15,6 +15,7 @@
 #include "mainwindow/newscontroller.h"
 #include "otp/timecheck.h"
 #include "passwords/ui/suggestpassworddialog.h"
+#include "resources/translationloader.h"
 #include "settings/settings.h"
 #include "settings/ui/settingsdialog.h"
 #include "ui/prompter.h"
@@ -132,12 +133,8 @@ QByteArray MainWindow::storageKey() const
 void MainWindow::init(QTranslator* translator, const QString& translationPath)
 {
     m_driftStore = std::make_unique<PlatformTimeDriftStore>();
-    if (translator && !translationPath.isEmpty()) {
-        qApp->removeTranslator(translator);
-        if (translator->load(translationPath, QCoreApplication::applicationDirPath()) ||
-            translator->load(translationPath))
-            qApp->installTranslator(translator);
-    }
+    if (translator && !translationPath.isEmpty())
+        TranslationLoader::install(translator, TranslationLoader::languageFromPath(translationPath));
     loadSettings();
     buildUi();
     installPasswordTools();

@@ -67,9 +67,12 @@ QString languageFromFields(const QStringList& fields)
 {
     if (fields.size() >= 3 && !fields.at(2).isEmpty())
         return fields.at(2);
+    // Without a stored choice, the system's language when the program speaks it.
     const QString system = QLocale::system().name();
-    if (system == QLatin1String("it_IT") || system == QLatin1String("en_EN"))
-        return system;
+    for (const char* language : {"it", "fr", "es", "de"}) {
+        if (system.section(QLatin1Char('_'), 0, 0) == QLatin1String(language))
+            return system;
+    }
     return QStringLiteral("en_EN");
 }
 
@@ -120,7 +123,12 @@ QString readPreflightLanguageFrom(const QString& path, const QByteArray& key)
 
 bool writePreflightTo(const QString& path, const QByteArray& key, int maxFailed, int failedAttempts)
 {
-    return writeText(path, key, QString::number(maxFailed) + QLatin1Char(',') + QString::number(failedAttempts));
+    QString text = QString::number(maxFailed) + QLatin1Char(',') + QString::number(failedAttempts);
+    // The language chosen in the settings must survive a login; only they change it.
+    const QStringList fields = readFields(path, {key});
+    if (fields.size() >= 3 && !fields.at(2).isEmpty())
+        text += QLatin1Char(',') + fields.at(2);
+    return writeText(path, key, text);
 }
 
 bool writeSettingsPreflightTo(const QString& path, const QByteArray& key, const QString& pwderrs,

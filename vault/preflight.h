@@ -34,9 +34,11 @@ PreflightValues readPreflightFrom(const QString& path, const QList<QByteArray>& 
 int readMaxFailedAttemptsFrom(const QString& path, const QByteArray& key);
 // Field 2; 0 when missing/unreadable/empty; negative becomes 0.
 int readFailedAttemptsFrom(const QString& path, const QByteArray& key);
-// Field 3, else the system locale when it is "it_IT" or "en_EN", else "en_EN".
+// Field 3, else the system locale when its language is Italian, French, Spanish or German,
+// else "en_EN".
 QString readPreflightLanguageFrom(const QString& path, const QByteArray& key);
-// Writes maxFailed + "," + failedAttempts; the old file stays on failure.
+// Writes maxFailed + "," + failedAttempts, and the language field the file holds under key;
+// the old file stays on failure.
 [[nodiscard]] bool writePreflightTo(const QString& path, const QByteArray& key, int maxFailed, int failedAttempts);
 // The settings save: pwderrs + ",0," + language.
 [[nodiscard]] bool writeSettingsPreflightTo(const QString& path, const QByteArray& key, const QString& pwderrs,

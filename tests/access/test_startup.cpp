@@ -6,6 +6,7 @@
 #include "tests/common/recordingprompter.h"
 
 #include "crypto/machinekey.h"
+#include "resources/translationloader.h"
 #include "vault/preflight.h"
 #include "vault/vaultlocation.h"
 
@@ -18,6 +19,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 namespace {
 
 const QString kCancel = QStringLiteral("<cancel>");
@@ -28,6 +31,8 @@ public:
     bool login(QString* password) override
     {
         ++logins;
+        // What a text of the login dialog reads as in the installed language.
+        loginLanguages << QCoreApplication::translate("LoginDialog", "Show hint");
         if (passwords.isEmpty() || passwords.first() == kCancel)
             return false;
         *password = passwords.takeFirst();
@@ -42,6 +47,7 @@ public:
         return true;
     }
     QStringList passwords;
+    QStringList loginLanguages;
     int logins = 0;
     int firstUses = 0;
     bool firstUseAccepts = false;
@@ -79,6 +85,7 @@ struct Created
     int score;
     QByteArray masterKey;
     QString translationPath;
+    QString menuText; // a window text as the installed translation reads it
 };
 
 class FakeFactory : public MainWindowFactory
@@ -86,14 +93,14 @@ class FakeFactory : public MainWindowFactory
 public:
     QWidget* createFirstUse(const CryptoObjects& objects, QTranslator* translator, const QString& path) override
     {
-        created.append({true, objects.masterKey, -99, QByteArray(), path});
+        created.append({true, objects.masterKey, -99, QByteArray(), path, menuText()});
         translators << translator;
         return next();
     }
     QWidget* createLogin(const QByteArray& empty, int score, const QByteArray& masterKey, QTranslator* translator,
                          const QString& path) override
     {
-        created.append({false, empty, score, masterKey, path});
+        created.append({false, empty, score, masterKey, path, menuText()});
         translators << translator;
         return next();
     }
@@ -101,8 +108,11 @@ public:
     {
         return static_cast<const ExitingWindow*>(window)->initFailed();
     }
+    static QString menuText() { return QCoreApplication::translate("MainWindow", "Language"); }
     QWidget* next()
     {
+        if (afterCreate)
+            afterCreate(created.size());
         const int code = exitCodes.isEmpty() ? kExitNormal : exitCodes.takeFirst();
         return new ExitingWindow(code, failInit, &alive);
     }
@@ -111,6 +121,8 @@ public:
     int alive = 0;
     QList<Created> created;
     QList<QTranslator*> translators;
+    // Runs as each window is made, with the number made so far.
+    std::function<void(int)> afterCreate;
 };
 
 } // namespace
@@ -139,6 +151,7 @@ private slots:
     void firstUseExitCodes_data();
     void firstUseExitCodes();
     void dataFolderCannotBeCreated();
+    void storedLanguageReachesEveryWindow();
 
 private:
     void writeCards();
@@ -486,6 +499,45 @@ void TestStartup::dataFolderCannotBeCreated()
     QCOMPARE(startup.run(), kExitFatal);
     QCOMPARE(prompter.messages, QStringList{QStringLiteral("Error: could not create data folder")});
     QVERIFY(factory.created.isEmpty());
+}
+
+void TestStartup::storedLanguageReachesEveryWindow()
+{
+    TranslationLoader::setFolderOverride(QStringLiteral(KIVO_BINARY_DIR "/translations"));
+    // Chosen earlier and saved with the settings.
+    QVERIFY(writeSettingsPreflightTo(preflightPath(m_dir->path()), m_machineKey, QStringLiteral("6"),
+                                     QStringLiteral("de_DE")));
+    RecordingPrompter prompter;
+    ScriptedDialogs dialogs;
+    // A wrong password first: its count write must not drop the language.
+    dialogs.passwords << QStringLiteral("wrong") << kFixturePassword << kFixturePassword;
+    prompter.wrongAnswers << Prompter::TryAgain;
+    FakeFactory factory;
+    // Restart, lock, then a normal end.
+    factory.exitCodes << kExitRestart << kExitLock << kExitNormal;
+    // The first window's language menu stores Italian; its settings save writes the file.
+    factory.afterCreate = [this](int made) {
+        if (made == 1)
+            QVERIFY(writeSettingsPreflightTo(preflightPath(m_dir->path()), m_machineKey, QStringLiteral("6"),
+                                             QStringLiteral("it_IT")));
+    };
+    Startup startup(&factory, &dialogs, &prompter);
+    QCOMPARE(startup.run(), kExitNormal);
+    TranslationLoader::install(processTranslator(), QStringLiteral("en_EN"));
+    TranslationLoader::setFolderOverride(QString());
+
+    QCOMPARE(factory.created.size(), 3);
+    QCOMPARE(factory.created.at(0).translationPath, QStringLiteral("Languages/kvo_de_DE"));
+    QCOMPARE(factory.created.at(0).menuText, QStringLiteral("Sprache"));
+    // The restart takes the new choice.
+    QCOMPARE(factory.created.at(1).translationPath, QStringLiteral("Languages/kvo_it_IT"));
+    QCOMPARE(factory.created.at(1).menuText, QStringLiteral("Lingua"));
+    QCOMPARE(factory.created.at(2).menuText, QStringLiteral("Lingua"));
+    // The login dialog speaks the stored language from the start, and the new one after the lock.
+    QCOMPARE(dialogs.loginLanguages,
+             (QStringList{QStringLiteral("Hinweis anzeigen"), QStringLiteral("Hinweis anzeigen"),
+                          QStringLiteral("Mostra il suggerimento")}));
+    QCOMPARE(readPreflightLanguage(m_dir->path()), QStringLiteral("it_IT"));
 }
 
 QTEST_MAIN(TestStartup)

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -13,6 +14,15 @@ namespace {
 QByteArray testKey(char fill)
 {
     return sha256Bytes(QByteArray(8, fill));
+}
+
+// The language without a stored one: the system's when the program speaks it.
+QString fallbackLanguage()
+{
+    const QString system = QLocale::system().name();
+    const QString base = system.section(QLatin1Char('_'), 0, 0);
+    const QStringList spoken{QStringLiteral("it"), QStringLiteral("fr"), QStringLiteral("es"), QStringLiteral("de")};
+    return spoken.contains(base) ? system : QStringLiteral("en_EN");
 }
 
 bool writeRaw(const QString& path, const QByteArray& bytes)
@@ -39,6 +49,7 @@ private slots:
     void writtenFileRoundTrips();
     void settingsWriterFormat();
     void settingsSaveResetsTheCount();
+    void countWritesKeepTheLanguage();
     void otherMachineReadsDefaults();
     void failedWriteLeavesOldFile();
     void readUnderTheFirstKeyThatFits();
@@ -109,10 +120,7 @@ void TestPreflight::readers()
     QCOMPARE(readMaxFailedAttemptsFrom(m_path, key), maxFailed);
     QCOMPARE(readFailedAttemptsFrom(m_path, key), failed);
     const QString lang = readPreflightLanguageFrom(m_path, key);
-    if (language.isEmpty())
-        QVERIFY2(lang == QLatin1String("en_EN") || lang == QLatin1String("it_IT"), qPrintable(lang));
-    else
-        QCOMPARE(lang, language);
+    QCOMPARE(lang, language.isEmpty() ? fallbackLanguage() : language);
 }
 
 void TestPreflight::readersOnMissingFile()
@@ -126,8 +134,7 @@ void TestPreflight::readersOnMissingFile()
 
 void TestPreflight::languageFallsBackWithoutThirdField()
 {
-    const QString expected =
-        QLocale::system().name() == QLatin1String("it_IT") ? QStringLiteral("it_IT") : QStringLiteral("en_EN");
+    const QString expected = fallbackLanguage();
     QCOMPARE(readPreflightLanguage(m_dir.path()), expected);
     QVERIFY(writePreflightTo(m_path, computeMachineKey(), 5, 0));
     QCOMPARE(readPreflightLanguage(m_dir.path()), expected);
@@ -186,6 +193,26 @@ void TestPreflight::settingsSaveResetsTheCount()
     QCOMPARE(readFailedAttempts(m_dir.path()), 0);
     QVERIFY(writeSettingsPreflight(m_dir.path(), QStringLiteral("2"), QStringLiteral("en")));
     QCOMPARE(readMaxFailedAttempts(m_dir.path()), 6);
+}
+
+void TestPreflight::countWritesKeepTheLanguage()
+{
+    // A login or a wrong password rewrites the count; the chosen language must stay.
+    const QByteArray key = testKey('d');
+    QVERIFY(writeSettingsPreflightTo(m_path, key, QStringLiteral("5"), QStringLiteral("fr_FR")));
+    QVERIFY(writePreflightTo(m_path, key, 5, 2));
+    QCOMPARE(readFailedAttemptsFrom(m_path, key), 2);
+    QCOMPARE(readPreflightLanguageFrom(m_path, key), QStringLiteral("fr_FR"));
+    QVERIFY(writePreflightTo(m_path, key, 5, 0));
+    QFile f(m_path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(decryptBytes(f.readAll(), key), QByteArray("5,0,fr_FR"));
+    f.close();
+
+    // A file under another key holds nothing to keep.
+    QVERIFY(writePreflightTo(m_path, testKey('e'), 4, 1));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(decryptBytes(f.readAll(), testKey('e')), QByteArray("4,1"));
 }
 
 void TestPreflight::otherMachineReadsDefaults()
