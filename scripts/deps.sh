@@ -4,7 +4,7 @@ set -euo pipefail
 
 PACKAGES=(
     cmake g++ make pkg-config clang-format
-    qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qttools5-dev-tools
+    qtbase5-dev qtbase5-dev-tools libqt5svg5-dev qttools5-dev-tools qttranslations5-l10n
     libssl-dev libcrypt-dev libzxing-dev libbenchmark-dev zlib1g-dev
     libcpp-httplib-dev libbrotli-dev libsqlite3-dev libpq-dev postgresql
     openssl oathtool qrencode
