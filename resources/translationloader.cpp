@@ -103,8 +103,8 @@ bool TranslationLoader::install(QTranslator* translator, const QString& language
     QCoreApplication::removeTranslator(qt);
     if (translator)
         QCoreApplication::removeTranslator(translator);
-    QLocale::setDefault(isEnglish(language) || !plausibleLanguage(language) ? QLocale(QLocale::English)
-                                                                            : QLocale(language));
+    // English keeps the system's formats, as before any choice.
+    QLocale::setDefault(isEnglish(language) || !plausibleLanguage(language) ? QLocale::system() : QLocale(language));
     if (isEnglish(language))
         return true;
 

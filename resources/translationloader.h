@@ -21,8 +21,8 @@ public:
 
     // Loads the language into translator (ours) and into a process-wide translator for Qt's
     // own texts, and installs both; English, or a language we lack, leaves them removed.
-    // Also makes it the default locale, for calendars and the like. True when the language
-    // is English or our file for it was loaded.
+    // Also makes it the default locale, for calendars and the like (English: the system's).
+    // True when the language is English or our file for it was loaded.
     static bool install(QTranslator* translator, const QString& language);
 
     // The language code of a translation path "Languages/kvo_<language>".
