@@ -1150,6 +1150,17 @@ Gültige Trennzeichen: Komma, Semikolon</translation>
     </message>
 </context>
 <context>
+    <name>LicenseDialog</name>
+    <message>
+        <source>License Rules</source>
+        <translation>Lizenzbedingungen</translation>
+    </message>
+    <message>
+        <source>The licence text is not available.</source>
+        <translation>Der Lizenztext ist nicht verfügbar.</translation>
+    </message>
+</context>
+<context>
     <name>LogDialog</name>
     <message>
         <source>Copy to clipboard</source>
@@ -1294,10 +1305,6 @@ Master-Passwort nicht geändert</translation>
     <message>
         <source>Weak password</source>
         <translation>Schwaches Passwort</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Your master password is weak: it could be guessed in a short time.&lt;/p&gt;&lt;FONT SIZE=+1&gt;We recommend to change your password (in Settings)&lt;/FONT&gt;</source>
-        <translation>&lt;p&gt;Ihr Master-Passwort ist schwach: Es könnte in kurzer Zeit erraten werden.&lt;/p&gt;&lt;FONT SIZE=+1&gt;Wir empfehlen, das Passwort zu ändern (in den Einstellungen)&lt;/FONT&gt;</translation>
     </message>
     <message>
         <source>KIVO</source>
@@ -1565,6 +1572,18 @@ Trotzdem erzeugen?</translation>
         <source>OTP from existing</source>
         <translation>OTP aus vorhandener</translation>
     </message>
+    <message>
+        <source>Master password changed, but the key files are switched only when the vault is next opened</source>
+        <translation>Master-Passwort geändert, die Schlüsseldateien werden aber erst beim nächsten Öffnen des Tresors ausgetauscht</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Your master password is weak: it could be guessed in a short time.&lt;/p&gt;&lt;FONT SIZE=+1&gt;We recommend to change your password (in Settings)&lt;/FONT&gt;&lt;p&gt;Open the settings now?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Ihr Master-Passwort ist schwach: Es könnte in kurzer Zeit erraten werden.&lt;/p&gt;&lt;FONT SIZE=+1&gt;Wir empfehlen, das Passwort zu ändern (in den Einstellungen)&lt;/FONT&gt;&lt;p&gt;Einstellungen jetzt öffnen?&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Internal error: cannot save settings</source>
+        <translation>Interner Fehler: Einstellungen können nicht gespeichert werden</translation>
+    </message>
 </context>
 <context>
     <name>MigrationReader</name>
@@ -1797,6 +1816,39 @@ Trotzdem erzeugen?</translation>
     </message>
 </context>
 <context>
+    <name>NewsController</name>
+    <message>
+        <source>Internal error: Toolbar not found</source>
+        <translation>Interner Fehler: Werkzeugleiste nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Internal error: News button not found</source>
+        <translation>Interner Fehler: Neuigkeiten-Schaltfläche nicht gefunden</translation>
+    </message>
+</context>
+<context>
+    <name>NewsDialog</name>
+    <message>
+        <source>KIVO News</source>
+        <translation>KIVO-Neuigkeiten</translation>
+    </message>
+</context>
+<context>
+    <name>NewsDownloader</name>
+    <message>
+        <source>Network error: </source>
+        <translation>Netzwerkfehler: </translation>
+    </message>
+    <message>
+        <source>Zero-length news file</source>
+        <translation>Leere Neuigkeitendatei</translation>
+    </message>
+    <message>
+        <source>Unable to write news file</source>
+        <translation>Die Neuigkeitendatei kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
     <name>OTPResponseDialog</name>
     <message>
         <source>Authorization request from: </source>
@@ -1910,6 +1962,57 @@ Trotzdem erzeugen?</translation>
     <message>
         <source>Internal error: no random numbers available</source>
         <translation>Interner Fehler: keine Zufallszahlen verfügbar</translation>
+    </message>
+</context>
+<context>
+    <name>PreferenceScales</name>
+    <message>
+        <source>3 minutes</source>
+        <translation>3 Minuten</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 Minuten</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30 Minuten</translation>
+    </message>
+    <message>
+        <source>2 hours</source>
+        <translation>2 Stunden</translation>
+    </message>
+    <message>
+        <source>8 hours</source>
+        <translation>8 Stunden</translation>
+    </message>
+    <message>
+        <source>No timeout</source>
+        <translation>Kein Zeitlimit</translation>
+    </message>
+    <message>
+        <source>Delete all data after 3 errors</source>
+        <translation>Alle Daten nach 3 Fehlern löschen</translation>
+    </message>
+    <message>
+        <source>Delete all data after 4 errors</source>
+        <translation>Alle Daten nach 4 Fehlern löschen</translation>
+    </message>
+    <message>
+        <source>Delete all data after 5 errors</source>
+        <translation>Alle Daten nach 5 Fehlern löschen</translation>
+    </message>
+    <message>
+        <source>Delete all data after 6 errors</source>
+        <translation>Alle Daten nach 6 Fehlern löschen</translation>
+    </message>
+    <message>
+        <source>Delete all data after 10 errors</source>
+        <translation>Alle Daten nach 10 Fehlern löschen</translation>
+    </message>
+    <message>
+        <source>Never delete data</source>
+        <translation>Daten nie löschen</translation>
     </message>
 </context>
 <context>
@@ -2186,6 +2289,131 @@ Hier können nur SHA1-Codes mit einer Periode von 30 Sekunden verwendet werden: 
     <message>
         <source>Internal error reading settings: defaults used (but not saved)</source>
         <translation>Interner Fehler beim Lesen der Einstellungen: Standardwerte verwendet (aber nicht gespeichert)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings and preferences</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>GENERAL INFO</source>
+        <translation>ALLGEMEINE ANGABEN</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <source>eMail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Declaration sentence / password hint</source>
+        <translation>Erkennungssatz / Passworthinweis</translation>
+    </message>
+    <message>
+        <source>SECURITY</source>
+        <translation>SICHERHEIT</translation>
+    </message>
+    <message>
+        <source>Change Master Password</source>
+        <translation>Master-Passwort ändern</translation>
+    </message>
+    <message>
+        <source>Master Password</source>
+        <translation>Master-Passwort</translation>
+    </message>
+    <message>
+        <source>Session timeout:
+lock application after</source>
+        <translation>Sitzungszeitlimit:
+Anwendung sperren nach</translation>
+    </message>
+    <message>
+        <source> seconds</source>
+        <translation> Sekunden</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nie</translation>
+    </message>
+    <message>
+        <source>Copied passwords leave the clipboard after this time; 0 keeps them</source>
+        <translation>Kopierte Passwörter verlassen die Zwischenablage nach dieser Zeit; 0 behält sie</translation>
+    </message>
+    <message>
+        <source>Clear copied secrets
+from the clipboard after</source>
+        <translation>Kopierte Geheimnisse aus der
+Zwischenablage löschen nach</translation>
+    </message>
+    <message>
+        <source>Max password errors
+before wiping data:</source>
+        <translation>Höchstzahl an Passwortfehlern
+vor dem Löschen der Daten:</translation>
+    </message>
+    <message>
+        <source>BACKUP AND SYNC</source>
+        <translation>SICHERUNG UND SYNCHRONISIERUNG</translation>
+    </message>
+    <message>
+        <source>Sync account...</source>
+        <translation>Synchronisierungskonto...</translation>
+    </message>
+    <message>
+        <source>Sync user</source>
+        <translation>Synchronisierungsbenutzer</translation>
+    </message>
+    <message>
+        <source>Enable auto sync</source>
+        <translation>Automatische Synchronisierung aktivieren</translation>
+    </message>
+    <message>
+        <source>Auto sync</source>
+        <translation>Automatische Synchronisierung</translation>
+    </message>
+    <message>
+        <source>Show log</source>
+        <translation>Protokoll anzeigen</translation>
+    </message>
+    <message>
+        <source>Sync log</source>
+        <translation>Synchronisierungsprotokoll</translation>
+    </message>
+    <message>
+        <source>INFORMATIONS</source>
+        <translation>INFORMATIONEN</translation>
+    </message>
+    <message>
+        <source>Show EULA</source>
+        <translation>Lizenzvertrag anzeigen</translation>
+    </message>
+    <message>
+        <source>License Rules</source>
+        <translation>Lizenzbedingungen</translation>
+    </message>
+    <message>
+        <source>Master Password was not changed</source>
+        <translation>Das Master-Passwort wurde nicht geändert</translation>
+    </message>
+    <message>
+        <source>Save settings to enable new Master Password</source>
+        <translation>Speichern Sie die Einstellungen, um das neue Master-Passwort zu aktivieren</translation>
+    </message>
+    <message>
+        <source>Internal error: could not save declaration sentence</source>
+        <translation>Interner Fehler: Erkennungssatz konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Internal error: cannot save settings</source>
+        <translation>Interner Fehler: Einstellungen können nicht gespeichert werden</translation>
     </message>
 </context>
 <context>

@@ -1150,6 +1150,17 @@ Separadores válidos: coma, punto y coma</translation>
     </message>
 </context>
 <context>
+    <name>LicenseDialog</name>
+    <message>
+        <source>License Rules</source>
+        <translation>Condiciones de la licencia</translation>
+    </message>
+    <message>
+        <source>The licence text is not available.</source>
+        <translation>El texto de la licencia no está disponible.</translation>
+    </message>
+</context>
+<context>
     <name>LogDialog</name>
     <message>
         <source>Copy to clipboard</source>
@@ -1294,10 +1305,6 @@ contraseña maestra no cambiada</translation>
     <message>
         <source>Weak password</source>
         <translation>Contraseña débil</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Your master password is weak: it could be guessed in a short time.&lt;/p&gt;&lt;FONT SIZE=+1&gt;We recommend to change your password (in Settings)&lt;/FONT&gt;</source>
-        <translation>&lt;p&gt;Tu contraseña maestra es débil: podría adivinarse en poco tiempo.&lt;/p&gt;&lt;FONT SIZE=+1&gt;Te recomendamos cambiar la contraseña (en Ajustes)&lt;/FONT&gt;</translation>
     </message>
     <message>
         <source>KIVO</source>
@@ -1565,6 +1572,18 @@ La precisión de la hora local no está confirmada, lo que podría producir cont
         <source>OTP from existing</source>
         <translation>OTP de la existente</translation>
     </message>
+    <message>
+        <source>Master password changed, but the key files are switched only when the vault is next opened</source>
+        <translation>Contraseña maestra cambiada, pero los archivos de claves solo se sustituirán la próxima vez que se abra la caja fuerte</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Your master password is weak: it could be guessed in a short time.&lt;/p&gt;&lt;FONT SIZE=+1&gt;We recommend to change your password (in Settings)&lt;/FONT&gt;&lt;p&gt;Open the settings now?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Tu contraseña maestra es débil: podría adivinarse en poco tiempo.&lt;/p&gt;&lt;FONT SIZE=+1&gt;Te recomendamos cambiar la contraseña (en Ajustes)&lt;/FONT&gt;&lt;p&gt;¿Abrir los ajustes ahora?&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Internal error: cannot save settings</source>
+        <translation>Error interno: no se pueden guardar los ajustes</translation>
+    </message>
 </context>
 <context>
     <name>MigrationReader</name>
@@ -1797,6 +1816,39 @@ La precisión de la hora local no está confirmada, lo que podría producir cont
     </message>
 </context>
 <context>
+    <name>NewsController</name>
+    <message>
+        <source>Internal error: Toolbar not found</source>
+        <translation>Error interno: no se encuentra la barra de herramientas</translation>
+    </message>
+    <message>
+        <source>Internal error: News button not found</source>
+        <translation>Error interno: no se encuentra el botón de noticias</translation>
+    </message>
+</context>
+<context>
+    <name>NewsDialog</name>
+    <message>
+        <source>KIVO News</source>
+        <translation>Noticias de KIVO</translation>
+    </message>
+</context>
+<context>
+    <name>NewsDownloader</name>
+    <message>
+        <source>Network error: </source>
+        <translation>Error de red: </translation>
+    </message>
+    <message>
+        <source>Zero-length news file</source>
+        <translation>Archivo de noticias vacío</translation>
+    </message>
+    <message>
+        <source>Unable to write news file</source>
+        <translation>No se puede escribir el archivo de noticias</translation>
+    </message>
+</context>
+<context>
     <name>OTPResponseDialog</name>
     <message>
         <source>Authorization request from: </source>
@@ -1910,6 +1962,57 @@ La precisión de la hora local no está confirmada, lo que podría producir cont
     <message>
         <source>Internal error: no random numbers available</source>
         <translation>Error interno: no hay números aleatorios disponibles</translation>
+    </message>
+</context>
+<context>
+    <name>PreferenceScales</name>
+    <message>
+        <source>3 minutes</source>
+        <translation>3 minutos</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 minutos</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30 minutos</translation>
+    </message>
+    <message>
+        <source>2 hours</source>
+        <translation>2 horas</translation>
+    </message>
+    <message>
+        <source>8 hours</source>
+        <translation>8 horas</translation>
+    </message>
+    <message>
+        <source>No timeout</source>
+        <translation>Sin límite</translation>
+    </message>
+    <message>
+        <source>Delete all data after 3 errors</source>
+        <translation>Borrar todos los datos tras 3 errores</translation>
+    </message>
+    <message>
+        <source>Delete all data after 4 errors</source>
+        <translation>Borrar todos los datos tras 4 errores</translation>
+    </message>
+    <message>
+        <source>Delete all data after 5 errors</source>
+        <translation>Borrar todos los datos tras 5 errores</translation>
+    </message>
+    <message>
+        <source>Delete all data after 6 errors</source>
+        <translation>Borrar todos los datos tras 6 errores</translation>
+    </message>
+    <message>
+        <source>Delete all data after 10 errors</source>
+        <translation>Borrar todos los datos tras 10 errores</translation>
+    </message>
+    <message>
+        <source>Never delete data</source>
+        <translation>No borrar nunca los datos</translation>
     </message>
 </context>
 <context>
@@ -2186,6 +2289,131 @@ Aquí solo se pueden usar códigos SHA1 con un periodo de 30 segundos: pide al s
     <message>
         <source>Internal error reading settings: defaults used (but not saved)</source>
         <translation>Error interno al leer los ajustes: se usan los valores predeterminados (pero no se guardan)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings and preferences</source>
+        <translation>Ajustes y preferencias</translation>
+    </message>
+    <message>
+        <source>GENERAL INFO</source>
+        <translation>INFORMACIÓN GENERAL</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation>Apellidos</translation>
+    </message>
+    <message>
+        <source>eMail</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Declaration sentence / password hint</source>
+        <translation>Frase de reconocimiento / pista de la contraseña</translation>
+    </message>
+    <message>
+        <source>SECURITY</source>
+        <translation>SEGURIDAD</translation>
+    </message>
+    <message>
+        <source>Change Master Password</source>
+        <translation>Cambiar la contraseña maestra</translation>
+    </message>
+    <message>
+        <source>Master Password</source>
+        <translation>Contraseña maestra</translation>
+    </message>
+    <message>
+        <source>Session timeout:
+lock application after</source>
+        <translation>Tiempo de espera de la sesión:
+bloquear la aplicación tras</translation>
+    </message>
+    <message>
+        <source> seconds</source>
+        <translation> segundos</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Nunca</translation>
+    </message>
+    <message>
+        <source>Copied passwords leave the clipboard after this time; 0 keeps them</source>
+        <translation>Las contraseñas copiadas salen del portapapeles tras este tiempo; 0 las conserva</translation>
+    </message>
+    <message>
+        <source>Clear copied secrets
+from the clipboard after</source>
+        <translation>Borrar los secretos copiados
+del portapapeles tras</translation>
+    </message>
+    <message>
+        <source>Max password errors
+before wiping data:</source>
+        <translation>Máximo de errores de contraseña
+antes de borrar los datos:</translation>
+    </message>
+    <message>
+        <source>BACKUP AND SYNC</source>
+        <translation>COPIA DE SEGURIDAD Y SINCRONIZACIÓN</translation>
+    </message>
+    <message>
+        <source>Sync account...</source>
+        <translation>Cuenta de sincronización...</translation>
+    </message>
+    <message>
+        <source>Sync user</source>
+        <translation>Usuario de sincronización</translation>
+    </message>
+    <message>
+        <source>Enable auto sync</source>
+        <translation>Activar la sincronización automática</translation>
+    </message>
+    <message>
+        <source>Auto sync</source>
+        <translation>Sincronización automática</translation>
+    </message>
+    <message>
+        <source>Show log</source>
+        <translation>Mostrar el registro</translation>
+    </message>
+    <message>
+        <source>Sync log</source>
+        <translation>Registro de sincronización</translation>
+    </message>
+    <message>
+        <source>INFORMATIONS</source>
+        <translation>INFORMACIÓN</translation>
+    </message>
+    <message>
+        <source>Show EULA</source>
+        <translation>Mostrar el EULA</translation>
+    </message>
+    <message>
+        <source>License Rules</source>
+        <translation>Condiciones de la licencia</translation>
+    </message>
+    <message>
+        <source>Master Password was not changed</source>
+        <translation>La contraseña maestra no se ha cambiado</translation>
+    </message>
+    <message>
+        <source>Save settings to enable new Master Password</source>
+        <translation>Guarda los ajustes para activar la nueva contraseña maestra</translation>
+    </message>
+    <message>
+        <source>Internal error: could not save declaration sentence</source>
+        <translation>Error interno: no se pudo guardar la frase de reconocimiento</translation>
+    </message>
+    <message>
+        <source>Internal error: cannot save settings</source>
+        <translation>Error interno: no se pueden guardar los ajustes</translation>
     </message>
 </context>
 <context>

@@ -1150,6 +1150,17 @@ Séparateurs valides&#xa0;: virgule, point-virgule</translation>
     </message>
 </context>
 <context>
+    <name>LicenseDialog</name>
+    <message>
+        <source>License Rules</source>
+        <translation>Conditions de licence</translation>
+    </message>
+    <message>
+        <source>The licence text is not available.</source>
+        <translation>Le texte de la licence n&apos;est pas disponible.</translation>
+    </message>
+</context>
+<context>
     <name>LogDialog</name>
     <message>
         <source>Copy to clipboard</source>
@@ -1294,10 +1305,6 @@ mot de passe maître non modifié</translation>
     <message>
         <source>Weak password</source>
         <translation>Mot de passe faible</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Your master password is weak: it could be guessed in a short time.&lt;/p&gt;&lt;FONT SIZE=+1&gt;We recommend to change your password (in Settings)&lt;/FONT&gt;</source>
-        <translation>&lt;p&gt;Votre mot de passe maître est faible&#xa0;: il pourrait être deviné en peu de temps.&lt;/p&gt;&lt;FONT SIZE=+1&gt;Nous vous conseillons de le changer (dans les Paramètres)&lt;/FONT&gt;</translation>
     </message>
     <message>
         <source>KIVO</source>
@@ -1565,6 +1572,18 @@ générer quand même&#xa0;?</translation>
         <source>OTP from existing</source>
         <translation>OTP depuis l&apos;existante</translation>
     </message>
+    <message>
+        <source>Master password changed, but the key files are switched only when the vault is next opened</source>
+        <translation>Mot de passe maître changé, mais les fichiers de clés ne seront remplacés qu&apos;à la prochaine ouverture du coffre-fort</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Your master password is weak: it could be guessed in a short time.&lt;/p&gt;&lt;FONT SIZE=+1&gt;We recommend to change your password (in Settings)&lt;/FONT&gt;&lt;p&gt;Open the settings now?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;Votre mot de passe maître est faible&#xa0;: il pourrait être deviné en peu de temps.&lt;/p&gt;&lt;FONT SIZE=+1&gt;Nous vous conseillons de le changer (dans les Paramètres)&lt;/FONT&gt;&lt;p&gt;Ouvrir les paramètres maintenant&#xa0;?&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Internal error: cannot save settings</source>
+        <translation>Erreur interne&#xa0;: impossible d&apos;enregistrer les paramètres</translation>
+    </message>
 </context>
 <context>
     <name>MigrationReader</name>
@@ -1797,6 +1816,39 @@ générer quand même&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>NewsController</name>
+    <message>
+        <source>Internal error: Toolbar not found</source>
+        <translation>Erreur interne&#xa0;: barre d&apos;outils introuvable</translation>
+    </message>
+    <message>
+        <source>Internal error: News button not found</source>
+        <translation>Erreur interne&#xa0;: bouton des actualités introuvable</translation>
+    </message>
+</context>
+<context>
+    <name>NewsDialog</name>
+    <message>
+        <source>KIVO News</source>
+        <translation>Actualités KIVO</translation>
+    </message>
+</context>
+<context>
+    <name>NewsDownloader</name>
+    <message>
+        <source>Network error: </source>
+        <translation>Erreur réseau&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Zero-length news file</source>
+        <translation>Fichier d&apos;actualités vide</translation>
+    </message>
+    <message>
+        <source>Unable to write news file</source>
+        <translation>Impossible d&apos;écrire le fichier d&apos;actualités</translation>
+    </message>
+</context>
+<context>
     <name>OTPResponseDialog</name>
     <message>
         <source>Authorization request from: </source>
@@ -1910,6 +1962,57 @@ générer quand même&#xa0;?</translation>
     <message>
         <source>Internal error: no random numbers available</source>
         <translation>Erreur interne&#xa0;: aucun nombre aléatoire disponible</translation>
+    </message>
+</context>
+<context>
+    <name>PreferenceScales</name>
+    <message>
+        <source>3 minutes</source>
+        <translation>3 minutes</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 minutes</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30 minutes</translation>
+    </message>
+    <message>
+        <source>2 hours</source>
+        <translation>2 heures</translation>
+    </message>
+    <message>
+        <source>8 hours</source>
+        <translation>8 heures</translation>
+    </message>
+    <message>
+        <source>No timeout</source>
+        <translation>Aucun délai</translation>
+    </message>
+    <message>
+        <source>Delete all data after 3 errors</source>
+        <translation>Supprimer toutes les données après 3 erreurs</translation>
+    </message>
+    <message>
+        <source>Delete all data after 4 errors</source>
+        <translation>Supprimer toutes les données après 4 erreurs</translation>
+    </message>
+    <message>
+        <source>Delete all data after 5 errors</source>
+        <translation>Supprimer toutes les données après 5 erreurs</translation>
+    </message>
+    <message>
+        <source>Delete all data after 6 errors</source>
+        <translation>Supprimer toutes les données après 6 erreurs</translation>
+    </message>
+    <message>
+        <source>Delete all data after 10 errors</source>
+        <translation>Supprimer toutes les données après 10 erreurs</translation>
+    </message>
+    <message>
+        <source>Never delete data</source>
+        <translation>Ne jamais supprimer les données</translation>
     </message>
 </context>
 <context>
@@ -2186,6 +2289,131 @@ Seuls les codes SHA1 d&apos;une période de 30 secondes peuvent être utilisés 
     <message>
         <source>Internal error reading settings: defaults used (but not saved)</source>
         <translation>Erreur interne lors de la lecture des paramètres&#xa0;: valeurs par défaut utilisées (mais non enregistrées)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings and preferences</source>
+        <translation>Paramètres et préférences</translation>
+    </message>
+    <message>
+        <source>GENERAL INFO</source>
+        <translation>INFORMATIONS GÉNÉRALES</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation>Nom de famille</translation>
+    </message>
+    <message>
+        <source>eMail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Declaration sentence / password hint</source>
+        <translation>Phrase de reconnaissance / indice du mot de passe</translation>
+    </message>
+    <message>
+        <source>SECURITY</source>
+        <translation>SÉCURITÉ</translation>
+    </message>
+    <message>
+        <source>Change Master Password</source>
+        <translation>Changer le mot de passe maître</translation>
+    </message>
+    <message>
+        <source>Master Password</source>
+        <translation>Mot de passe maître</translation>
+    </message>
+    <message>
+        <source>Session timeout:
+lock application after</source>
+        <translation>Délai de session&#xa0;:
+verrouiller l&apos;application après</translation>
+    </message>
+    <message>
+        <source> seconds</source>
+        <translation> secondes</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Jamais</translation>
+    </message>
+    <message>
+        <source>Copied passwords leave the clipboard after this time; 0 keeps them</source>
+        <translation>Les mots de passe copiés quittent le presse-papiers après ce délai&#xa0;; 0 les y laisse</translation>
+    </message>
+    <message>
+        <source>Clear copied secrets
+from the clipboard after</source>
+        <translation>Effacer les secrets copiés
+du presse-papiers après</translation>
+    </message>
+    <message>
+        <source>Max password errors
+before wiping data:</source>
+        <translation>Nombre maximal d&apos;erreurs
+avant l&apos;effacement des données&#xa0;:</translation>
+    </message>
+    <message>
+        <source>BACKUP AND SYNC</source>
+        <translation>SAUVEGARDE ET SYNCHRONISATION</translation>
+    </message>
+    <message>
+        <source>Sync account...</source>
+        <translation>Compte de synchronisation...</translation>
+    </message>
+    <message>
+        <source>Sync user</source>
+        <translation>Utilisateur de synchronisation</translation>
+    </message>
+    <message>
+        <source>Enable auto sync</source>
+        <translation>Activer la synchronisation automatique</translation>
+    </message>
+    <message>
+        <source>Auto sync</source>
+        <translation>Synchronisation automatique</translation>
+    </message>
+    <message>
+        <source>Show log</source>
+        <translation>Afficher le journal</translation>
+    </message>
+    <message>
+        <source>Sync log</source>
+        <translation>Journal de synchronisation</translation>
+    </message>
+    <message>
+        <source>INFORMATIONS</source>
+        <translation>INFORMATIONS</translation>
+    </message>
+    <message>
+        <source>Show EULA</source>
+        <translation>Afficher le contrat de licence</translation>
+    </message>
+    <message>
+        <source>License Rules</source>
+        <translation>Conditions de licence</translation>
+    </message>
+    <message>
+        <source>Master Password was not changed</source>
+        <translation>Le mot de passe maître n&apos;a pas été changé</translation>
+    </message>
+    <message>
+        <source>Save settings to enable new Master Password</source>
+        <translation>Enregistrez les paramètres pour activer le nouveau mot de passe maître</translation>
+    </message>
+    <message>
+        <source>Internal error: could not save declaration sentence</source>
+        <translation>Erreur interne&#xa0;: impossible d&apos;enregistrer la phrase de reconnaissance</translation>
+    </message>
+    <message>
+        <source>Internal error: cannot save settings</source>
+        <translation>Erreur interne&#xa0;: impossible d&apos;enregistrer les paramètres</translation>
     </message>
 </context>
 <context>

@@ -1150,6 +1150,17 @@ Separatori validi: virgola, punto e virgola</translation>
     </message>
 </context>
 <context>
+    <name>LicenseDialog</name>
+    <message>
+        <source>License Rules</source>
+        <translation>Condizioni di licenza</translation>
+    </message>
+    <message>
+        <source>The licence text is not available.</source>
+        <translation>Il testo della licenza non è disponibile.</translation>
+    </message>
+</context>
+<context>
     <name>LogDialog</name>
     <message>
         <source>Copy to clipboard</source>
@@ -1294,10 +1305,6 @@ Password principale non cambiata</translation>
     <message>
         <source>Weak password</source>
         <translation>Password debole</translation>
-    </message>
-    <message>
-        <source>&lt;p&gt;Your master password is weak: it could be guessed in a short time.&lt;/p&gt;&lt;FONT SIZE=+1&gt;We recommend to change your password (in Settings)&lt;/FONT&gt;</source>
-        <translation>&lt;p&gt;La tua password principale è debole: potrebbe essere indovinata in poco tempo.&lt;/p&gt;&lt;FONT SIZE=+1&gt;Ti consigliamo di cambiare la password (nelle Impostazioni)&lt;/FONT&gt;</translation>
     </message>
     <message>
         <source>KIVO</source>
@@ -1565,6 +1572,18 @@ generare comunque?</translation>
         <source>OTP from existing</source>
         <translation>OTP dall&apos;esistente</translation>
     </message>
+    <message>
+        <source>Master password changed, but the key files are switched only when the vault is next opened</source>
+        <translation>Password principale cambiata, ma i file delle chiavi verranno scambiati solo alla prossima apertura della cassaforte</translation>
+    </message>
+    <message>
+        <source>&lt;p&gt;Your master password is weak: it could be guessed in a short time.&lt;/p&gt;&lt;FONT SIZE=+1&gt;We recommend to change your password (in Settings)&lt;/FONT&gt;&lt;p&gt;Open the settings now?&lt;/p&gt;</source>
+        <translation>&lt;p&gt;La tua password principale è debole: potrebbe essere indovinata in poco tempo.&lt;/p&gt;&lt;FONT SIZE=+1&gt;Ti consigliamo di cambiare la password (nelle Impostazioni)&lt;/FONT&gt;&lt;p&gt;Aprire ora le impostazioni?&lt;/p&gt;</translation>
+    </message>
+    <message>
+        <source>Internal error: cannot save settings</source>
+        <translation>Errore interno: impossibile salvare le impostazioni</translation>
+    </message>
 </context>
 <context>
     <name>MigrationReader</name>
@@ -1797,6 +1816,39 @@ generare comunque?</translation>
     </message>
 </context>
 <context>
+    <name>NewsController</name>
+    <message>
+        <source>Internal error: Toolbar not found</source>
+        <translation>Errore interno: barra degli strumenti non trovata</translation>
+    </message>
+    <message>
+        <source>Internal error: News button not found</source>
+        <translation>Errore interno: pulsante delle notizie non trovato</translation>
+    </message>
+</context>
+<context>
+    <name>NewsDialog</name>
+    <message>
+        <source>KIVO News</source>
+        <translation>Notizie KIVO</translation>
+    </message>
+</context>
+<context>
+    <name>NewsDownloader</name>
+    <message>
+        <source>Network error: </source>
+        <translation>Errore di rete: </translation>
+    </message>
+    <message>
+        <source>Zero-length news file</source>
+        <translation>File delle notizie vuoto</translation>
+    </message>
+    <message>
+        <source>Unable to write news file</source>
+        <translation>Impossibile scrivere il file delle notizie</translation>
+    </message>
+</context>
+<context>
     <name>OTPResponseDialog</name>
     <message>
         <source>Authorization request from: </source>
@@ -1910,6 +1962,57 @@ generare comunque?</translation>
     <message>
         <source>Internal error: no random numbers available</source>
         <translation>Errore interno: nessun numero casuale disponibile</translation>
+    </message>
+</context>
+<context>
+    <name>PreferenceScales</name>
+    <message>
+        <source>3 minutes</source>
+        <translation>3 minuti</translation>
+    </message>
+    <message>
+        <source>10 minutes</source>
+        <translation>10 minuti</translation>
+    </message>
+    <message>
+        <source>30 minutes</source>
+        <translation>30 minuti</translation>
+    </message>
+    <message>
+        <source>2 hours</source>
+        <translation>2 ore</translation>
+    </message>
+    <message>
+        <source>8 hours</source>
+        <translation>8 ore</translation>
+    </message>
+    <message>
+        <source>No timeout</source>
+        <translation>Nessun limite</translation>
+    </message>
+    <message>
+        <source>Delete all data after 3 errors</source>
+        <translation>Elimina tutti i dati dopo 3 errori</translation>
+    </message>
+    <message>
+        <source>Delete all data after 4 errors</source>
+        <translation>Elimina tutti i dati dopo 4 errori</translation>
+    </message>
+    <message>
+        <source>Delete all data after 5 errors</source>
+        <translation>Elimina tutti i dati dopo 5 errori</translation>
+    </message>
+    <message>
+        <source>Delete all data after 6 errors</source>
+        <translation>Elimina tutti i dati dopo 6 errori</translation>
+    </message>
+    <message>
+        <source>Delete all data after 10 errors</source>
+        <translation>Elimina tutti i dati dopo 10 errori</translation>
+    </message>
+    <message>
+        <source>Never delete data</source>
+        <translation>Non eliminare mai i dati</translation>
     </message>
 </context>
 <context>
@@ -2186,6 +2289,131 @@ Qui si possono usare solo codici SHA1 con un periodo di 30 secondi: chiedi all&a
     <message>
         <source>Internal error reading settings: defaults used (but not saved)</source>
         <translation>Errore interno nella lettura delle impostazioni: usati i valori predefiniti (ma non salvati)</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDialog</name>
+    <message>
+        <source>Settings and preferences</source>
+        <translation>Impostazioni e preferenze</translation>
+    </message>
+    <message>
+        <source>GENERAL INFO</source>
+        <translation>INFORMAZIONI GENERALI</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Surname</source>
+        <translation>Cognome</translation>
+    </message>
+    <message>
+        <source>eMail</source>
+        <translation>Email</translation>
+    </message>
+    <message>
+        <source>Declaration sentence / password hint</source>
+        <translation>Frase di riconoscimento / suggerimento per la password</translation>
+    </message>
+    <message>
+        <source>SECURITY</source>
+        <translation>SICUREZZA</translation>
+    </message>
+    <message>
+        <source>Change Master Password</source>
+        <translation>Cambia la password principale</translation>
+    </message>
+    <message>
+        <source>Master Password</source>
+        <translation>Password principale</translation>
+    </message>
+    <message>
+        <source>Session timeout:
+lock application after</source>
+        <translation>Timeout della sessione:
+blocca l&apos;applicazione dopo</translation>
+    </message>
+    <message>
+        <source> seconds</source>
+        <translation> secondi</translation>
+    </message>
+    <message>
+        <source>Never</source>
+        <translation>Mai</translation>
+    </message>
+    <message>
+        <source>Copied passwords leave the clipboard after this time; 0 keeps them</source>
+        <translation>Le password copiate lasciano gli appunti dopo questo tempo; 0 le mantiene</translation>
+    </message>
+    <message>
+        <source>Clear copied secrets
+from the clipboard after</source>
+        <translation>Cancella i segreti copiati
+dagli appunti dopo</translation>
+    </message>
+    <message>
+        <source>Max password errors
+before wiping data:</source>
+        <translation>Errori di password massimi
+prima di cancellare i dati:</translation>
+    </message>
+    <message>
+        <source>BACKUP AND SYNC</source>
+        <translation>BACKUP E SINCRONIZZAZIONE</translation>
+    </message>
+    <message>
+        <source>Sync account...</source>
+        <translation>Account di sincronizzazione...</translation>
+    </message>
+    <message>
+        <source>Sync user</source>
+        <translation>Utente di sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Enable auto sync</source>
+        <translation>Attiva la sincronizzazione automatica</translation>
+    </message>
+    <message>
+        <source>Auto sync</source>
+        <translation>Sincronizzazione automatica</translation>
+    </message>
+    <message>
+        <source>Show log</source>
+        <translation>Mostra il registro</translation>
+    </message>
+    <message>
+        <source>Sync log</source>
+        <translation>Registro di sincronizzazione</translation>
+    </message>
+    <message>
+        <source>INFORMATIONS</source>
+        <translation>INFORMAZIONI</translation>
+    </message>
+    <message>
+        <source>Show EULA</source>
+        <translation>Mostra l&apos;EULA</translation>
+    </message>
+    <message>
+        <source>License Rules</source>
+        <translation>Condizioni di licenza</translation>
+    </message>
+    <message>
+        <source>Master Password was not changed</source>
+        <translation>La password principale non è stata cambiata</translation>
+    </message>
+    <message>
+        <source>Save settings to enable new Master Password</source>
+        <translation>Salva le impostazioni per attivare la nuova password principale</translation>
+    </message>
+    <message>
+        <source>Internal error: could not save declaration sentence</source>
+        <translation>Errore interno: impossibile salvare la frase di riconoscimento</translation>
+    </message>
+    <message>
+        <source>Internal error: cannot save settings</source>
+        <translation>Errore interno: impossibile salvare le impostazioni</translation>
     </message>
 </context>
 <context>
