@@ -1148,6 +1148,14 @@ Gültige Trennzeichen: Komma, Semikolon</translation>
         <source>Internal error switching the key files; the change is finished when the vault is next opened</source>
         <translation>Interner Fehler beim Austauschen der Schlüsseldateien; die Änderung wird beim nächsten Öffnen des Tresors abgeschlossen</translation>
     </message>
+    <message>
+        <source>Internal error writing the card files</source>
+        <translation>Interner Fehler beim Schreiben der Kartendateien</translation>
+    </message>
+    <message>
+        <source>Internal error switching the card files; the change is finished when the vault is next opened</source>
+        <translation>Interner Fehler beim Austauschen der Kartendateien; die Änderung wird beim nächsten Öffnen des Tresors abgeschlossen</translation>
+    </message>
 </context>
 <context>
     <name>LicenseDialog</name>
@@ -1583,6 +1591,18 @@ Trotzdem erzeugen?</translation>
     <message>
         <source>Internal error: cannot save settings</source>
         <translation>Interner Fehler: Einstellungen können nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Sync account...</source>
+        <translation>Synchronisierungskonto...</translation>
+    </message>
+    <message>
+        <source>Sync log...</source>
+        <translation>Synchronisierungsprotokoll...</translation>
+    </message>
+    <message>
+        <source>KIVO Sync: Master Password needed</source>
+        <translation>KIVO-Synchronisierung: Master-Passwort erforderlich</translation>
     </message>
 </context>
 <context>
@@ -2503,6 +2523,65 @@ Sind Sie sicher?</translation>
     </message>
 </context>
 <context>
+    <name>SyncAccountDialog</name>
+    <message>
+        <source>Sync account</source>
+        <translation>Synchronisierungskonto</translation>
+    </message>
+    <message>
+        <source>(a CA certificate is stored; choose a file to replace it)</source>
+        <translation>(ein CA-Zertifikat ist gespeichert; wählen Sie eine Datei, um es zu ersetzen)</translation>
+    </message>
+    <message>
+        <source>(none: the system&apos;s certificate authorities)</source>
+        <translation>(keines: die Zertifizierungsstellen des Systems)</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Auswählen...</translation>
+    </message>
+    <message>
+        <source>Server (https://HOST[:PORT])</source>
+        <translation>Server (https://HOST[:PORT])</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <source>CA certificate file</source>
+        <translation>CA-Zertifikatsdatei</translation>
+    </message>
+    <message>
+        <source>CA certificate</source>
+        <translation>CA-Zertifikat</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt);;All files (*)</source>
+        <translation>Zertifikate (*.pem *.crt);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The server must be given as https://HOST or https://HOST:PORT</source>
+        <translation>Der Server muss als https://HOST oder https://HOST:PORT angegeben werden</translation>
+    </message>
+    <message>
+        <source>Please insert the user name and the password of the sync account</source>
+        <translation>Bitte geben Sie Benutzernamen und Passwort des Synchronisierungskontos ein</translation>
+    </message>
+    <message>
+        <source>The file holds no PEM certificate</source>
+        <translation>Die Datei enthält kein PEM-Zertifikat</translation>
+    </message>
+    <message>
+        <source>Unable to save settings: please check your installation</source>
+        <translation>Einstellungen können nicht gespeichert werden: Bitte prüfen Sie Ihre Installation</translation>
+    </message>
+</context>
+<context>
     <name>SyncTransport</name>
     <message>
         <source>Internal error: can&apos;t open CA certificate</source>
@@ -2561,6 +2640,82 @@ Sind Sie sicher?</translation>
     <message>
         <source>the vault is in use by %1</source>
         <translation>der Tresor wird von %1 verwendet</translation>
+    </message>
+</context>
+<context>
+    <name>VaultSync</name>
+    <message>
+        <source>Internal error: unable to save cards after sync/backup</source>
+        <translation>Interner Fehler: Karten können nach der Synchronisierung/Sicherung nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Internal error storing cryptographic objects</source>
+        <translation>Interner Fehler beim Speichern der kryptografischen Objekte</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSync</name>
+    <message>
+        <source>No sync account yet: set the server, user name and password under File &gt; Sync account</source>
+        <translation>Noch kein Synchronisierungskonto: Geben Sie Server, Benutzernamen und Passwort unter Datei &gt; Synchronisierungskonto an</translation>
+    </message>
+    <message>
+        <source>The sync account is not usable: set it again under File &gt; Sync account</source>
+        <translation>Das Synchronisierungskonto ist nicht verwendbar: Richten Sie es unter Datei &gt; Synchronisierungskonto neu ein</translation>
+    </message>
+    <message>
+        <source>Internal error: unable to read the cards for sync/backup</source>
+        <translation>Interner Fehler: Karten für die Synchronisierung/Sicherung können nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Sync running...</source>
+        <translation>Synchronisierung läuft...</translation>
+    </message>
+    <message>
+        <source>Error during last sync</source>
+        <translation>Fehler bei der letzten Synchronisierung</translation>
+    </message>
+    <message>
+        <source>Error in sync/backup. Code = </source>
+        <translation>Fehler bei Synchronisierung/Sicherung. Code = </translation>
+    </message>
+    <message>
+        <source> , message = </source>
+        <translation> , Meldung = </translation>
+    </message>
+    <message>
+        <source> Please retry later</source>
+        <translation> Bitte versuchen Sie es später erneut</translation>
+    </message>
+    <message>
+        <source>Internal error storing cryptographic objects</source>
+        <translation>Interner Fehler beim Speichern der kryptografischen Objekte</translation>
+    </message>
+    <message>
+        <source>Unable to save settings: please check your installation</source>
+        <translation>Einstellungen können nicht gespeichert werden: Bitte prüfen Sie Ihre Installation</translation>
+    </message>
+    <message>
+        <source>New keys received: syncing again</source>
+        <translation>Neue Schlüssel empfangen: erneute Synchronisierung</translation>
+    </message>
+    <message>
+        <source>Internal error: unable to save cards after sync/backup</source>
+        <translation>Interner Fehler: Karten können nach der Synchronisierung/Sicherung nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Last backup: </source>
+        <translation>Letzte Sicherung: </translation>
+    </message>
+    <message>
+        <source>Sync partly done (time-out): run it again to finish</source>
+        <translation>Synchronisierung teilweise erfolgt (Zeitüberschreitung): Führen Sie sie erneut aus, um sie abzuschließen</translation>
+    </message>
+    <message>
+        <source>Sync completed
+New last sync timestamp = </source>
+        <translation>Synchronisierung abgeschlossen
+Neuer Zeitstempel der letzten Synchronisierung = </translation>
     </message>
 </context>
 </TS>

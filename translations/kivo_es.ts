@@ -1148,6 +1148,14 @@ Separadores válidos: coma, punto y coma</translation>
         <source>Internal error switching the key files; the change is finished when the vault is next opened</source>
         <translation>Error interno al sustituir los archivos de claves; el cambio se completará la próxima vez que se abra la caja fuerte</translation>
     </message>
+    <message>
+        <source>Internal error writing the card files</source>
+        <translation>Error interno al escribir los archivos de las fichas</translation>
+    </message>
+    <message>
+        <source>Internal error switching the card files; the change is finished when the vault is next opened</source>
+        <translation>Error interno al sustituir los archivos de las fichas; el cambio se completará la próxima vez que se abra la caja fuerte</translation>
+    </message>
 </context>
 <context>
     <name>LicenseDialog</name>
@@ -1583,6 +1591,18 @@ La precisión de la hora local no está confirmada, lo que podría producir cont
     <message>
         <source>Internal error: cannot save settings</source>
         <translation>Error interno: no se pueden guardar los ajustes</translation>
+    </message>
+    <message>
+        <source>Sync account...</source>
+        <translation>Cuenta de sincronización...</translation>
+    </message>
+    <message>
+        <source>Sync log...</source>
+        <translation>Registro de sincronización...</translation>
+    </message>
+    <message>
+        <source>KIVO Sync: Master Password needed</source>
+        <translation>Sincronización de KIVO: se necesita la contraseña maestra</translation>
     </message>
 </context>
 <context>
@@ -2503,6 +2523,65 @@ Are you sure?</source>
     </message>
 </context>
 <context>
+    <name>SyncAccountDialog</name>
+    <message>
+        <source>Sync account</source>
+        <translation>Cuenta de sincronización</translation>
+    </message>
+    <message>
+        <source>(a CA certificate is stored; choose a file to replace it)</source>
+        <translation>(hay un certificado de CA guardado; elige un archivo para sustituirlo)</translation>
+    </message>
+    <message>
+        <source>(none: the system&apos;s certificate authorities)</source>
+        <translation>(ninguno: las autoridades de certificación del sistema)</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Elegir...</translation>
+    </message>
+    <message>
+        <source>Server (https://HOST[:PORT])</source>
+        <translation>Servidor (https://HOST[:PUERTO])</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>CA certificate file</source>
+        <translation>Archivo del certificado de la CA</translation>
+    </message>
+    <message>
+        <source>CA certificate</source>
+        <translation>Certificado de la CA</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt);;All files (*)</source>
+        <translation>Certificados (*.pem *.crt);;Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The server must be given as https://HOST or https://HOST:PORT</source>
+        <translation>El servidor debe indicarse como https://HOST o https://HOST:PUERTO</translation>
+    </message>
+    <message>
+        <source>Please insert the user name and the password of the sync account</source>
+        <translation>Introduce el nombre de usuario y la contraseña de la cuenta de sincronización</translation>
+    </message>
+    <message>
+        <source>The file holds no PEM certificate</source>
+        <translation>El archivo no contiene ningún certificado PEM</translation>
+    </message>
+    <message>
+        <source>Unable to save settings: please check your installation</source>
+        <translation>No se pueden guardar los ajustes: comprueba la instalación</translation>
+    </message>
+</context>
+<context>
     <name>SyncTransport</name>
     <message>
         <source>Internal error: can&apos;t open CA certificate</source>
@@ -2561,6 +2640,82 @@ Are you sure?</source>
     <message>
         <source>the vault is in use by %1</source>
         <translation>la caja fuerte está en uso por %1</translation>
+    </message>
+</context>
+<context>
+    <name>VaultSync</name>
+    <message>
+        <source>Internal error: unable to save cards after sync/backup</source>
+        <translation>Error interno: no se pueden guardar las fichas tras la sincronización/copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Internal error storing cryptographic objects</source>
+        <translation>Error interno al guardar los objetos criptográficos</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSync</name>
+    <message>
+        <source>No sync account yet: set the server, user name and password under File &gt; Sync account</source>
+        <translation>Aún no hay cuenta de sincronización: indica el servidor, el nombre de usuario y la contraseña en Archivo &gt; Cuenta de sincronización</translation>
+    </message>
+    <message>
+        <source>The sync account is not usable: set it again under File &gt; Sync account</source>
+        <translation>La cuenta de sincronización no se puede usar: configúrala de nuevo en Archivo &gt; Cuenta de sincronización</translation>
+    </message>
+    <message>
+        <source>Internal error: unable to read the cards for sync/backup</source>
+        <translation>Error interno: no se pueden leer las fichas para la sincronización/copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Sync running...</source>
+        <translation>Sincronizando...</translation>
+    </message>
+    <message>
+        <source>Error during last sync</source>
+        <translation>Error en la última sincronización</translation>
+    </message>
+    <message>
+        <source>Error in sync/backup. Code = </source>
+        <translation>Error en la sincronización/copia de seguridad. Código = </translation>
+    </message>
+    <message>
+        <source> , message = </source>
+        <translation> , mensaje = </translation>
+    </message>
+    <message>
+        <source> Please retry later</source>
+        <translation> Vuelve a intentarlo más tarde</translation>
+    </message>
+    <message>
+        <source>Internal error storing cryptographic objects</source>
+        <translation>Error interno al guardar los objetos criptográficos</translation>
+    </message>
+    <message>
+        <source>Unable to save settings: please check your installation</source>
+        <translation>No se pueden guardar los ajustes: comprueba la instalación</translation>
+    </message>
+    <message>
+        <source>New keys received: syncing again</source>
+        <translation>Nuevas claves recibidas: sincronizando de nuevo</translation>
+    </message>
+    <message>
+        <source>Internal error: unable to save cards after sync/backup</source>
+        <translation>Error interno: no se pueden guardar las fichas tras la sincronización/copia de seguridad</translation>
+    </message>
+    <message>
+        <source>Last backup: </source>
+        <translation>Última copia de seguridad: </translation>
+    </message>
+    <message>
+        <source>Sync partly done (time-out): run it again to finish</source>
+        <translation>Sincronización parcial (tiempo agotado): vuelve a ejecutarla para terminarla</translation>
+    </message>
+    <message>
+        <source>Sync completed
+New last sync timestamp = </source>
+        <translation>Sincronización completada
+Nueva marca de tiempo de la última sincronización = </translation>
     </message>
 </context>
 </TS>

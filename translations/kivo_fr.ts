@@ -1148,6 +1148,14 @@ Séparateurs valides&#xa0;: virgule, point-virgule</translation>
         <source>Internal error switching the key files; the change is finished when the vault is next opened</source>
         <translation>Erreur interne lors du remplacement des fichiers de clés&#xa0;; la modification sera terminée à la prochaine ouverture du coffre-fort</translation>
     </message>
+    <message>
+        <source>Internal error writing the card files</source>
+        <translation>Erreur interne lors de l&apos;écriture des fichiers des fiches</translation>
+    </message>
+    <message>
+        <source>Internal error switching the card files; the change is finished when the vault is next opened</source>
+        <translation>Erreur interne lors du remplacement des fichiers des fiches&#xa0;; la modification sera terminée à la prochaine ouverture du coffre-fort</translation>
+    </message>
 </context>
 <context>
     <name>LicenseDialog</name>
@@ -1583,6 +1591,18 @@ générer quand même&#xa0;?</translation>
     <message>
         <source>Internal error: cannot save settings</source>
         <translation>Erreur interne&#xa0;: impossible d&apos;enregistrer les paramètres</translation>
+    </message>
+    <message>
+        <source>Sync account...</source>
+        <translation>Compte de synchronisation...</translation>
+    </message>
+    <message>
+        <source>Sync log...</source>
+        <translation>Journal de synchronisation...</translation>
+    </message>
+    <message>
+        <source>KIVO Sync: Master Password needed</source>
+        <translation>Synchronisation KIVO&#xa0;: mot de passe maître requis</translation>
     </message>
 </context>
 <context>
@@ -2503,6 +2523,65 @@ Are you sure?</source>
     </message>
 </context>
 <context>
+    <name>SyncAccountDialog</name>
+    <message>
+        <source>Sync account</source>
+        <translation>Compte de synchronisation</translation>
+    </message>
+    <message>
+        <source>(a CA certificate is stored; choose a file to replace it)</source>
+        <translation>(un certificat d&apos;AC est enregistré&#xa0;; choisissez un fichier pour le remplacer)</translation>
+    </message>
+    <message>
+        <source>(none: the system&apos;s certificate authorities)</source>
+        <translation>(aucun&#xa0;: les autorités de certification du système)</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Choisir...</translation>
+    </message>
+    <message>
+        <source>Server (https://HOST[:PORT])</source>
+        <translation>Serveur (https://HÔTE[:PORT])</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nom d&apos;utilisateur</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Mot de passe</translation>
+    </message>
+    <message>
+        <source>CA certificate file</source>
+        <translation>Fichier du certificat de l&apos;AC</translation>
+    </message>
+    <message>
+        <source>CA certificate</source>
+        <translation>Certificat de l&apos;AC</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt);;All files (*)</source>
+        <translation>Certificats (*.pem *.crt);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The server must be given as https://HOST or https://HOST:PORT</source>
+        <translation>Le serveur doit être indiqué sous la forme https://HÔTE ou https://HÔTE:PORT</translation>
+    </message>
+    <message>
+        <source>Please insert the user name and the password of the sync account</source>
+        <translation>Veuillez saisir le nom d&apos;utilisateur et le mot de passe du compte de synchronisation</translation>
+    </message>
+    <message>
+        <source>The file holds no PEM certificate</source>
+        <translation>Le fichier ne contient aucun certificat PEM</translation>
+    </message>
+    <message>
+        <source>Unable to save settings: please check your installation</source>
+        <translation>Impossible d&apos;enregistrer les paramètres&#xa0;: veuillez vérifier votre installation</translation>
+    </message>
+</context>
+<context>
     <name>SyncTransport</name>
     <message>
         <source>Internal error: can&apos;t open CA certificate</source>
@@ -2561,6 +2640,82 @@ Are you sure?</source>
     <message>
         <source>the vault is in use by %1</source>
         <translation>le coffre-fort est utilisé par %1</translation>
+    </message>
+</context>
+<context>
+    <name>VaultSync</name>
+    <message>
+        <source>Internal error: unable to save cards after sync/backup</source>
+        <translation>Erreur interne&#xa0;: impossible d&apos;enregistrer les fiches après la synchronisation/sauvegarde</translation>
+    </message>
+    <message>
+        <source>Internal error storing cryptographic objects</source>
+        <translation>Erreur interne lors de l&apos;enregistrement des objets cryptographiques</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSync</name>
+    <message>
+        <source>No sync account yet: set the server, user name and password under File &gt; Sync account</source>
+        <translation>Pas encore de compte de synchronisation&#xa0;: indiquez le serveur, le nom d&apos;utilisateur et le mot de passe dans Fichier &gt; Compte de synchronisation</translation>
+    </message>
+    <message>
+        <source>The sync account is not usable: set it again under File &gt; Sync account</source>
+        <translation>Le compte de synchronisation est inutilisable&#xa0;: configurez-le à nouveau dans Fichier &gt; Compte de synchronisation</translation>
+    </message>
+    <message>
+        <source>Internal error: unable to read the cards for sync/backup</source>
+        <translation>Erreur interne&#xa0;: impossible de lire les fiches pour la synchronisation/sauvegarde</translation>
+    </message>
+    <message>
+        <source>Sync running...</source>
+        <translation>Synchronisation en cours...</translation>
+    </message>
+    <message>
+        <source>Error during last sync</source>
+        <translation>Erreur lors de la dernière synchronisation</translation>
+    </message>
+    <message>
+        <source>Error in sync/backup. Code = </source>
+        <translation>Erreur de synchronisation/sauvegarde. Code = </translation>
+    </message>
+    <message>
+        <source> , message = </source>
+        <translation> , message = </translation>
+    </message>
+    <message>
+        <source> Please retry later</source>
+        <translation> Veuillez réessayer plus tard</translation>
+    </message>
+    <message>
+        <source>Internal error storing cryptographic objects</source>
+        <translation>Erreur interne lors de l&apos;enregistrement des objets cryptographiques</translation>
+    </message>
+    <message>
+        <source>Unable to save settings: please check your installation</source>
+        <translation>Impossible d&apos;enregistrer les paramètres&#xa0;: veuillez vérifier votre installation</translation>
+    </message>
+    <message>
+        <source>New keys received: syncing again</source>
+        <translation>Nouvelles clés reçues&#xa0;: nouvelle synchronisation</translation>
+    </message>
+    <message>
+        <source>Internal error: unable to save cards after sync/backup</source>
+        <translation>Erreur interne&#xa0;: impossible d&apos;enregistrer les fiches après la synchronisation/sauvegarde</translation>
+    </message>
+    <message>
+        <source>Last backup: </source>
+        <translation>Dernière sauvegarde&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Sync partly done (time-out): run it again to finish</source>
+        <translation>Synchronisation partielle (délai dépassé)&#xa0;: relancez-la pour la terminer</translation>
+    </message>
+    <message>
+        <source>Sync completed
+New last sync timestamp = </source>
+        <translation>Synchronisation terminée
+Nouvel horodatage de la dernière synchronisation = </translation>
     </message>
 </context>
 </TS>

@@ -1148,6 +1148,14 @@ Separatori validi: virgola, punto e virgola</translation>
         <source>Internal error switching the key files; the change is finished when the vault is next opened</source>
         <translation>Errore interno nello scambio dei file delle chiavi; la modifica sarà completata alla prossima apertura della cassaforte</translation>
     </message>
+    <message>
+        <source>Internal error writing the card files</source>
+        <translation>Errore interno nella scrittura dei file delle schede</translation>
+    </message>
+    <message>
+        <source>Internal error switching the card files; the change is finished when the vault is next opened</source>
+        <translation>Errore interno nello scambio dei file delle schede; la modifica sarà completata alla prossima apertura della cassaforte</translation>
+    </message>
 </context>
 <context>
     <name>LicenseDialog</name>
@@ -1583,6 +1591,18 @@ generare comunque?</translation>
     <message>
         <source>Internal error: cannot save settings</source>
         <translation>Errore interno: impossibile salvare le impostazioni</translation>
+    </message>
+    <message>
+        <source>Sync account...</source>
+        <translation>Account di sincronizzazione...</translation>
+    </message>
+    <message>
+        <source>Sync log...</source>
+        <translation>Registro di sincronizzazione...</translation>
+    </message>
+    <message>
+        <source>KIVO Sync: Master Password needed</source>
+        <translation>Sincronizzazione KIVO: serve la password principale</translation>
     </message>
 </context>
 <context>
@@ -2503,6 +2523,65 @@ Sei sicuro?</translation>
     </message>
 </context>
 <context>
+    <name>SyncAccountDialog</name>
+    <message>
+        <source>Sync account</source>
+        <translation>Account di sincronizzazione</translation>
+    </message>
+    <message>
+        <source>(a CA certificate is stored; choose a file to replace it)</source>
+        <translation>(è memorizzato un certificato della CA; scegli un file per sostituirlo)</translation>
+    </message>
+    <message>
+        <source>(none: the system&apos;s certificate authorities)</source>
+        <translation>(nessuno: le autorità di certificazione del sistema)</translation>
+    </message>
+    <message>
+        <source>Choose...</source>
+        <translation>Scegli...</translation>
+    </message>
+    <message>
+        <source>Server (https://HOST[:PORT])</source>
+        <translation>Server (https://HOST[:PORTA])</translation>
+    </message>
+    <message>
+        <source>User name</source>
+        <translation>Nome utente</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>CA certificate file</source>
+        <translation>File del certificato della CA</translation>
+    </message>
+    <message>
+        <source>CA certificate</source>
+        <translation>Certificato della CA</translation>
+    </message>
+    <message>
+        <source>Certificates (*.pem *.crt);;All files (*)</source>
+        <translation>Certificati (*.pem *.crt);;Tutti i file (*)</translation>
+    </message>
+    <message>
+        <source>The server must be given as https://HOST or https://HOST:PORT</source>
+        <translation>Il server va indicato come https://HOST o https://HOST:PORTA</translation>
+    </message>
+    <message>
+        <source>Please insert the user name and the password of the sync account</source>
+        <translation>Inserisci il nome utente e la password dell&apos;account di sincronizzazione</translation>
+    </message>
+    <message>
+        <source>The file holds no PEM certificate</source>
+        <translation>Il file non contiene alcun certificato PEM</translation>
+    </message>
+    <message>
+        <source>Unable to save settings: please check your installation</source>
+        <translation>Impossibile salvare le impostazioni: controlla l&apos;installazione</translation>
+    </message>
+</context>
+<context>
     <name>SyncTransport</name>
     <message>
         <source>Internal error: can&apos;t open CA certificate</source>
@@ -2561,6 +2640,82 @@ Sei sicuro?</translation>
     <message>
         <source>the vault is in use by %1</source>
         <translation>la cassaforte è in uso da %1</translation>
+    </message>
+</context>
+<context>
+    <name>VaultSync</name>
+    <message>
+        <source>Internal error: unable to save cards after sync/backup</source>
+        <translation>Errore interno: impossibile salvare le schede dopo la sincronizzazione/il backup</translation>
+    </message>
+    <message>
+        <source>Internal error storing cryptographic objects</source>
+        <translation>Errore interno nel salvataggio degli oggetti crittografici</translation>
+    </message>
+</context>
+<context>
+    <name>WindowSync</name>
+    <message>
+        <source>No sync account yet: set the server, user name and password under File &gt; Sync account</source>
+        <translation>Nessun account di sincronizzazione: imposta server, nome utente e password in File &gt; Account di sincronizzazione</translation>
+    </message>
+    <message>
+        <source>The sync account is not usable: set it again under File &gt; Sync account</source>
+        <translation>L&apos;account di sincronizzazione non è utilizzabile: impostalo di nuovo in File &gt; Account di sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Internal error: unable to read the cards for sync/backup</source>
+        <translation>Errore interno: impossibile leggere le schede per la sincronizzazione/il backup</translation>
+    </message>
+    <message>
+        <source>Sync running...</source>
+        <translation>Sincronizzazione in corso...</translation>
+    </message>
+    <message>
+        <source>Error during last sync</source>
+        <translation>Errore durante l&apos;ultima sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Error in sync/backup. Code = </source>
+        <translation>Errore nella sincronizzazione/nel backup. Codice = </translation>
+    </message>
+    <message>
+        <source> , message = </source>
+        <translation> , messaggio = </translation>
+    </message>
+    <message>
+        <source> Please retry later</source>
+        <translation> Riprova più tardi</translation>
+    </message>
+    <message>
+        <source>Internal error storing cryptographic objects</source>
+        <translation>Errore interno nel salvataggio degli oggetti crittografici</translation>
+    </message>
+    <message>
+        <source>Unable to save settings: please check your installation</source>
+        <translation>Impossibile salvare le impostazioni: controlla l&apos;installazione</translation>
+    </message>
+    <message>
+        <source>New keys received: syncing again</source>
+        <translation>Nuove chiavi ricevute: nuova sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Internal error: unable to save cards after sync/backup</source>
+        <translation>Errore interno: impossibile salvare le schede dopo la sincronizzazione/il backup</translation>
+    </message>
+    <message>
+        <source>Last backup: </source>
+        <translation>Ultimo backup: </translation>
+    </message>
+    <message>
+        <source>Sync partly done (time-out): run it again to finish</source>
+        <translation>Sincronizzazione parziale (tempo scaduto): eseguila di nuovo per completarla</translation>
+    </message>
+    <message>
+        <source>Sync completed
+New last sync timestamp = </source>
+        <translation>Sincronizzazione completata
+Nuovo orario dell&apos;ultima sincronizzazione = </translation>
     </message>
 </context>
 </TS>
