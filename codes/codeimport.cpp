@@ -218,11 +218,22 @@ int findEnrolledCard(const QVector<Card>& cards, const QString& eid, const QStri
     return -1;
 }
 
+bool sameKeyUriUser(const QString& a, const QString& b)
+{
+    // Cards made from Key URIs before names kept their spaces hold "JaneDoe" for "Jane Doe".
+    if (a == b)
+        return true;
+    QString x = a, y = b;
+    x.remove(QLatin1Char(' '));
+    y.remove(QLatin1Char(' '));
+    return x == y;
+}
+
 int findKeyUriCard(const QVector<Card>& cards, const QString& uid, const QString& see, const QString& opr)
 {
     for (int i = 0; i < cards.size(); ++i) {
         const Card& c = cards.at(i);
-        if (c.isOtp() && c.uid() == uid && c.see() == see && c.opr() == opr)
+        if (c.isOtp() && sameKeyUriUser(c.uid(), uid) && c.see() == see && c.opr() == opr)
             return i;
     }
     return -1;
@@ -232,7 +243,7 @@ int countKeyUriCards(const QVector<Card>& cards, const QString& uid, const QStri
 {
     int n = 0;
     for (const Card& c : cards) {
-        if (c.isOtp() && c.uid() == uid && c.see() == see && c.opr() == opr)
+        if (c.isOtp() && sameKeyUriUser(c.uid(), uid) && c.see() == see && c.opr() == opr)
             ++n;
     }
     return n;
