@@ -216,6 +216,11 @@ QString csvDuplicateReason()
     return QCoreApplication::translate("CardCsv", "a card with this description and type already exists");
 }
 
+QString csvSaveFailedReason()
+{
+    return QCoreApplication::translate("CardCsv", "the card could not be saved");
+}
+
 QString csvHoldsNulMessage()
 {
     return QCoreApplication::translate("CardCsv", "The CSV file holds a NUL character: nothing imported");
@@ -288,10 +293,7 @@ int importCsv(const QString& fileName, const QString& dataFolder, const QString&
         QString error;
         if (saveCard(card, dataFolder, storageKey, CardSaveNew, &error) != 0) {
             if (report)
-                report->skip(card,
-                             error.isEmpty() ? QCoreApplication::translate("CardCsv", "the card could not be saved")
-                                             : error,
-                             true);
+                report->skip(card, error.isEmpty() ? csvSaveFailedReason() : error, true);
             continue;
         }
         cards.append(card);

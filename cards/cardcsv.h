@@ -79,6 +79,8 @@ struct CsvImportReport
 
 // The reason given for a duplicate that was left out.
 QString csvDuplicateReason();
+// The reason given for a card the store refused without saying why.
+QString csvSaveFailedReason();
 
 // "The CSV file holds a NUL character: nothing imported".
 QString csvHoldsNulMessage();

@@ -164,6 +164,14 @@ CodeImport importKeyUri(const CodeCheck& check, QVector<Card>& cards, const Exis
     }
     if (base32ToHex(m.value("secret"), &k.see) != 0)
         return failure(ImportBadKeyUri, QT_TRANSLATE_NOOP("MainWindow", "OTP authenticator: incorrect Key URI Format"));
+    // No service hands out such a key; a card holding one could not be stored whole.
+    if (k.see.size() > 2 * kMaxOtpSecretBytes) {
+        CodeImport r = failure(ImportBadKeyUri, nullptr);
+        r.message = WindowText::tr("OTP authenticator: the secret is too long (%1 bytes, at most %2)")
+                        .arg(k.see.size() / 2)
+                        .arg(kMaxOtpSecretBytes);
+        return r;
+    }
 
     CodeImport r;
     r.existingIndex = findKeyUriCard(cards, k.user, k.see, k.opr);
