@@ -354,14 +354,17 @@ QString escapeTags(const QString& text)
 
 QString escapeLabel(const QString& text)
 {
+    // Line ends too: a raw one would split the row, and the importer undoes &#10; and &#13; in every cell.
     QString s = escapeBackslash(text);
-    return s.replace(QLatin1Char('"'), QLatin1String("&#34;")).replace(QLatin1Char(','), QLatin1String("&#44;"));
+    return s.replace(QLatin1Char('"'), QLatin1String("&#34;"))
+        .replace(QLatin1Char(','), QLatin1String("&#44;"))
+        .replace(QLatin1Char('\n'), QLatin1String("&#10;"))
+        .replace(QLatin1Char('\r'), QLatin1String("&#13;"));
 }
 
 QString escapeContent(const QString& text)
 {
-    QString s = escapeLabel(text);
-    return s.replace(QLatin1Char('\n'), QLatin1String("&#10;")).replace(QLatin1Char('\r'), QLatin1String("&#13;"));
+    return escapeLabel(text);
 }
 
 QString unescapeCsvText(const QString& text)

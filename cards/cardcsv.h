@@ -108,7 +108,7 @@ QString cleanImportedText(const QString& text);
 // Escapes of CSV cells and their reverse.
 QString escapeDescription(const QString& text); // " , LF CR
 QString escapeTags(const QString& text);        // , -> |   " -> &#34;
-QString escapeLabel(const QString& text);       // " ,
+QString escapeLabel(const QString& text);       // " , LF CR
 QString escapeContent(const QString& text);     // " , LF CR
 QString unescapeCsvText(const QString& text);   // &#34; &#44; &#10; &#13; back
 
