@@ -1,5 +1,6 @@
 #include "cards/cardcsv.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -131,6 +132,8 @@ int isEncryptedCsv(const QString& fileName, bool* encrypted)
 
 int cardsFromCsv(const QString& csv, QVector<Card>& out)
 {
+    if (csv.contains(QChar(0)))
+        return CsvImportHoldsNul;
     QString text = csv;
     text.remove(QLatin1Char('\r'));
     text.replace(QLatin1String(",\n"), QLatin1String(","));
@@ -171,6 +174,11 @@ int cardsFromCsv(const QString& csv, QVector<Card>& out)
         Card card;
         if (!cardFromCsvCells(rowCells, card))
             return CsvImportCardError + row;
+        // An escape that names U+0000: the file is no export of ours, and nothing of it is taken.
+        if (cardHoldsNul(card)) {
+            out.clear();
+            return CsvImportHoldsNul;
+        }
         out.append(card);
         ++found;
     }
@@ -188,8 +196,39 @@ bool isDuplicateCard(const Card& card, const QVector<Card>& cards)
     return false;
 }
 
+void CsvImportReport::skip(const Card& card, const QString& reason, bool failure)
+{
+    skipped.append(CsvSkippedCard{card.description(), card.categoryId(), reason});
+    if (failure)
+        ++failures;
+}
+
+QStringList CsvImportReport::lines() const
+{
+    QStringList out;
+    for (const CsvSkippedCard& s : skipped)
+        out << s.description + QStringLiteral(": ") + s.reason;
+    return out;
+}
+
+QString csvDuplicateReason()
+{
+    return QCoreApplication::translate("CardCsv", "a card with this description and type already exists");
+}
+
+QString csvSaveFailedReason()
+{
+    return QCoreApplication::translate("CardCsv", "the card could not be saved");
+}
+
+QString csvHoldsNulMessage()
+{
+    return QCoreApplication::translate("CardCsv", "The CSV file holds a NUL character: nothing imported");
+}
+
 int importCsv(const QString& fileName, const QString& dataFolder, const QString& keyText, QVector<Card>& cards,
-              bool encrypted, const QByteArray& storageKey, int& imported, const CsvDuplicateResolver& resolver)
+              bool encrypted, const QByteArray& storageKey, int& imported, const CsvDuplicateResolver& resolver,
+              CsvImportReport* report)
 {
     imported = 0;
     if (fileName.isEmpty() || dataFolder.isEmpty())
@@ -226,6 +265,11 @@ int importCsv(const QString& fileName, const QString& dataFolder, const QString&
         wipeBytes(plain);
     }
 
+    // Text conversion would stop at a NUL byte and import the rows before it as the whole file.
+    if (data.contains('\0')) {
+        wipeBytes(data);
+        return CsvImportHoldsNul;
+    }
     QVector<Card> incoming;
     const int rc = cardsFromCsv(QString::fromUtf8(data), incoming);
     wipeBytes(data);
@@ -241,10 +285,17 @@ int importCsv(const QString& fileName, const QString& dataFolder, const QString&
             }
             card.setDescription(name.left(Card::kMaxDescriptionLength));
         }
-        if (isDuplicateCard(card, cards))
+        if (isDuplicateCard(card, cards)) {
+            if (report && !resolver)
+                report->skip(card, csvDuplicateReason(), false);
             continue;
-        if (saveCard(card, dataFolder, storageKey, CardSaveNew) != 0)
+        }
+        QString error;
+        if (saveCard(card, dataFolder, storageKey, CardSaveNew, &error) != 0) {
+            if (report)
+                report->skip(card, error.isEmpty() ? csvSaveFailedReason() : error, true);
             continue;
+        }
         cards.append(card);
         ++imported;
     }
@@ -263,11 +314,28 @@ QString cleanImportedText(const QString& text)
 
 namespace {
 
-// Backslashes would be read as escapes by the importer's clean-up.
+// The importer undoes "&#..;" and then "\uXXXX" escapes: a backslash and an "&#"
+// the user typed are escaped so they read back as typed, and so are lone
+// surrogates, which UTF-8 cannot carry.
 QString escapeBackslash(const QString& text)
 {
-    QString s = text;
-    return s.replace(QLatin1Char('\\'), QLatin1String("\\u005c"));
+    QString s;
+    s.reserve(text.size());
+    const int n = text.size();
+    for (int i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        const ushort u = c.unicode();
+        bool escape = u == '\\' || (u == '&' && i + 1 < n && text.at(i + 1) == QLatin1Char('#'));
+        if (c.isHighSurrogate())
+            escape = i + 1 >= n || !text.at(i + 1).isLowSurrogate();
+        else if (c.isLowSurrogate())
+            escape = i == 0 || !text.at(i - 1).isHighSurrogate();
+        if (escape)
+            s += QStringLiteral("\\u%1").arg(u, 4, 16, QLatin1Char('0'));
+        else
+            s += c;
+    }
+    return s;
 }
 
 } // namespace
@@ -286,14 +354,17 @@ QString escapeTags(const QString& text)
 
 QString escapeLabel(const QString& text)
 {
+    // Line ends too: a raw one would split the row, and the importer undoes &#10; and &#13; in every cell.
     QString s = escapeBackslash(text);
-    return s.replace(QLatin1Char('"'), QLatin1String("&#34;")).replace(QLatin1Char(','), QLatin1String("&#44;"));
+    return s.replace(QLatin1Char('"'), QLatin1String("&#34;"))
+        .replace(QLatin1Char(','), QLatin1String("&#44;"))
+        .replace(QLatin1Char('\n'), QLatin1String("&#10;"))
+        .replace(QLatin1Char('\r'), QLatin1String("&#13;"));
 }
 
 QString escapeContent(const QString& text)
 {
-    QString s = escapeLabel(text);
-    return s.replace(QLatin1Char('\n'), QLatin1String("&#10;")).replace(QLatin1Char('\r'), QLatin1String("&#13;"));
+    return escapeLabel(text);
 }
 
 QString unescapeCsvText(const QString& text)
@@ -305,13 +376,22 @@ QString unescapeCsvText(const QString& text)
         .replace(QLatin1String("&#13;"), QLatin1String("\r"));
 }
 
+QString csvCellText(const QString& cell)
+{
+    const QString t = cell.trimmed();
+    const bool quoted = t.size() >= 2 && t.startsWith(QLatin1Char('"')) && t.endsWith(QLatin1Char('"'));
+    QString inner = quoted ? t.mid(1, t.size() - 2) : t;
+    inner.remove(QLatin1Char('"'));
+    return unescapeUnicode(unescapeCsvText(inner));
+}
+
 bool cardFromCsvCells(const QStringList& cells, Card& card)
 {
     if (cells.size() < 4)
         return false;
 
-    QString description = unescapeCsvText(cleanImportedText(cells.at(0))).left(Card::kMaxDescriptionLength);
-    if (description.isEmpty())
+    QString description = csvCellText(cells.at(0)).left(Card::kMaxDescriptionLength);
+    if (description.trimmed().isEmpty())
         description = QStringLiteral("Unnamed Card");
 
     QString category = cells.at(1);
@@ -327,22 +407,20 @@ bool cardFromCsvCells(const QStringList& cells, Card& card)
     Card c(typeId);
     c.setDescription(description);
 
-    const QString icon = cleanImportedText(cells.at(2));
+    const QString icon = csvCellText(cells.at(2)).trimmed();
     if (!icon.isEmpty())
         c.setIconName(CardType::isKnownIcon(icon) ? icon : CardType::byId(typeId)->iconName());
 
-    QString tags = cleanImportedText(cells.at(3));
-    tags.replace(QLatin1String("&#34;"), QLatin1String("\"")).replace(QLatin1String("&#44;"), QLatin1String(","));
-    c.setTags(normalizeTags(tags));
+    c.setTags(normalizeTags(csvCellText(cells.at(3))));
 
     c.removeAllFields();
     for (int i = 4; i < cells.size(); i += 3) {
         const QString rawInt = cells.at(i);
         const QString rawLabel = i + 1 < cells.size() ? cells.at(i + 1) : QString();
         const QString rawContent = i + 2 < cells.size() ? cells.at(i + 2) : QString();
-        const QString intLabel = cleanImportedText(rawInt);
-        QString label = cleanImportedText(rawLabel);
-        const QString content = cleanImportedText(rawContent);
+        const QString intLabel = csvCellText(rawInt).trimmed();
+        const QString label = csvCellText(rawLabel);
+        const QString content = csvCellText(rawContent);
         if (intLabel.isEmpty() && label.isEmpty() && content.isEmpty())
             continue;
         int templateId = intLabel.isEmpty() ? -1 : FieldTemplate::idFromInternalLabel(intLabel);
@@ -350,9 +428,8 @@ bool cardFromCsvCells(const QStringList& cells, Card& card)
             templateId = CardField::kNoteTemplateId;
         CardField f;
         f.setFromTemplate(templateId);
-        label.replace(QLatin1String("&#34;"), QLatin1String("\"")).replace(QLatin1String("&#44;"), QLatin1String(","));
         f.setLabel(label);
-        f.setContent(unescapeCsvText(content).left(f.maxLength()));
+        f.setContent(content.left(f.maxLength()));
         c.appendField(f);
     }
     card = c;

@@ -41,6 +41,7 @@ enum CsvImportResult {
     CsvImportBadCellCount = 6,
     CsvImportBadCardCount = 7,
     CsvImportWrongKey = 8,    // "Unsuccessful CSV decryption (wrong key?)"
+    CsvImportHoldsNul = 9,    // a NUL byte, or a cell escaping to U+0000: nothing imported
     CsvImportCardError = 100, // + index of the card that cannot be parsed
 };
 
@@ -54,18 +55,49 @@ QString cardsToCsv(const QVector<Card>& cards, int* exported = nullptr);
 // 0 read (encrypted = the file starts with kCsvFileMagic), 1 no output flag, 2 cannot open.
 [[nodiscard]] int isEncryptedCsv(const QString& fileName, bool* encrypted);
 
-// Parses CSV text into cards; 0, or 5/6/7/100+n as importCsv.
+// Parses CSV text into cards; 0, or 5/6/7/9/100+n as importCsv.
 [[nodiscard]] int cardsFromCsv(const QString& text, QVector<Card>& out);
+
+// A card of the file that was not imported, and why.
+struct CsvSkippedCard
+{
+    QString description;
+    int typeId = 0;
+    QString reason;
+};
+
+// What an import did not do, for the window's message and kivo-cli's report.
+struct CsvImportReport
+{
+    QVector<CsvSkippedCard> skipped;
+    int failures = 0; // skipped cards that were meant to be imported (a save failed)
+
+    void skip(const Card& card, const QString& reason, bool failure);
+    // One line per skipped card, "description: reason"; empty when none was skipped.
+    QStringList lines() const;
+};
+
+// The reason given for a duplicate that was left out.
+QString csvDuplicateReason();
+// The reason given for a card the store refused without saying why.
+QString csvSaveFailedReason();
+
+// "The CSV file holds a NUL character: nothing imported".
+QString csvHoldsNulMessage();
 
 // Asked for an imported card whose description and category equal a stored card's. Return true
 // with a new description to try it, false to skip the card. Asked again while still a duplicate.
 using CsvDuplicateResolver = std::function<bool(const Card& incoming, QString& newDescription)>;
 
-// Reads fileName and saves its cards to dataFolder with storageKey, appending them to cards
-// (the stored cards, used for the duplicate rule). Without a resolver duplicates are skipped.
+// Reads the whole of fileName and saves its cards to dataFolder with storageKey, appending them
+// to cards (the stored cards, used for the duplicate rule). Without a resolver duplicates are
+// skipped. A file holding a NUL byte is refused whole (9). Every card not saved goes to
+// report: a failed save (with the store's reason) and, without a resolver, a duplicate; a
+// resolver that leaves a card out records that itself.
 [[nodiscard]] int importCsv(const QString& fileName, const QString& dataFolder, const QString& keyText,
                             QVector<Card>& cards, bool encrypted, const QByteArray& storageKey, int& imported,
-                            const CsvDuplicateResolver& resolver = CsvDuplicateResolver());
+                            const CsvDuplicateResolver& resolver = CsvDuplicateResolver(),
+                            CsvImportReport* report = nullptr);
 
 // "Card already exists" rule: same description and same category id.
 bool isDuplicateCard(const Card& card, const QVector<Card>& cards);
@@ -76,9 +108,14 @@ QString cleanImportedText(const QString& text);
 // Escapes of CSV cells and their reverse.
 QString escapeDescription(const QString& text); // " , LF CR
 QString escapeTags(const QString& text);        // , -> |   " -> &#34;
-QString escapeLabel(const QString& text);       // " ,
+QString escapeLabel(const QString& text);       // " , LF CR
 QString escapeContent(const QString& text);     // " , LF CR
 QString unescapeCsvText(const QString& text);   // &#34; &#44; &#10; &#13; back
+
+// The text of one imported CSV cell: what stands between its quotes exactly (blanks
+// included; a cell without quotes is trimmed), stray quotes dropped, then the
+// "&#..;" escapes and the "\uXXXX" escapes undone.
+QString csvCellText(const QString& cell);
 
 // A new card from the cells of one CSV row (description, category, icon, tags, then
 // triples internal label, label, content). false for OTP rows (category 5) or too few cells.

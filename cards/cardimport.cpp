@@ -46,6 +46,16 @@ int CardImportRule::failures() const
     return n;
 }
 
+QStringList CardImportRule::notImportedLines() const
+{
+    QStringList out;
+    for (const Outcome& o : m_outcomes) {
+        if (o.kind == Outcome::Skipped || o.kind == Outcome::Failed)
+            out << o.description + QStringLiteral(": ") + o.reason;
+    }
+    return out;
+}
+
 bool CardImportRule::resolve(const Card& incoming, QString& newDescription)
 {
     Outcome outcome;
@@ -73,8 +83,10 @@ bool CardImportRule::resolve(const Card& incoming, QString& newDescription)
             updated.removeAllFields();
             for (const CardField& f : incoming.fields())
                 updated.appendField(f);
-            if (m_store.save(updated, CardSaveUpdate) != 0) {
+            QString error;
+            if (m_store.save(updated, CardSaveUpdate, &error) != 0) {
                 outcome.kind = Outcome::Failed;
+                outcome.reason = error.isEmpty() ? csvSaveFailedReason() : error;
                 m_outcomes.append(outcome);
                 return false;
             }
@@ -89,6 +101,7 @@ bool CardImportRule::resolve(const Card& incoming, QString& newDescription)
         break;
     }
     outcome.kind = Outcome::Skipped;
+    outcome.reason = csvDuplicateReason();
     m_outcomes.append(outcome);
     return false;
 }

@@ -26,6 +26,7 @@ public:
         int typeId = 0;
         QString renamedTo; // Renamed
         QString id;        // Overwritten: the stored card's id
+        QString reason;    // Skipped and Failed: why the card was not imported
     };
 
     // Ask mode: true with a new description to try it, false to skip the card.
@@ -46,6 +47,8 @@ public:
 
     const QVector<Outcome>& outcomes() const { return m_outcomes; }
     int failures() const;
+    // "description: reason" for every duplicate left out or not saved.
+    QStringList notImportedLines() const;
 
 private:
     bool resolve(const Card& incoming, QString& newDescription);

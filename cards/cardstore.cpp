@@ -69,6 +69,12 @@ int saveCard(Card& card, const QString& folder, const QByteArray& key, CardSaveO
         while (cardFileExists(card, folder))
             card.renewId();
     }
+    // A card never holds U+0000: say so rather than write a file that would not read back.
+    if (cardHoldsNul(card)) {
+        if (error)
+            *error = cardNulMessage();
+        return 1;
+    }
     if (!isSafeId(card.id())) {
         if (error)
             *error = QCoreApplication::translate("CardStore", "Invalid card id") + QStringLiteral(" Filename: ") +

@@ -1,5 +1,6 @@
 #include "cards/cardxml.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QVarLengthArray>
 #include <QXmlStreamReader>
@@ -10,21 +11,51 @@
 
 namespace {
 
-// Backslashes in element text are written as "\u005c": unescapeUnicode, which every
-// reader applies before parsing, turns them back, so "\n" or "\u0041" typed by the
-// user survive instead of being taken for escapes.
-QString protectBackslashes(const QString& text)
+// Characters an XML reader would refuse or change, and the backslash that starts our
+// escapes, are written as "\uXXXX": the reader parses first and then unescapes each
+// text, so every character but U+0000 (which a card never holds) reads back as itself.
+bool needsEscape(const QString& text, int i)
 {
-    if (!text.contains(QLatin1Char('\\')))
+    const ushort u = text.at(i).unicode();
+    if (u == '\\')
+        return true;
+    if (u < 0x20)
+        return u != '\t' && u != '\n' && u != '\r';
+    if (u >= 0xFDD0 && u <= 0xFDEF) // older readers take raw ones for mapped control characters
+        return true;
+    if (u == 0xFFFE || u == 0xFFFF)
+        return true;
+    if (QChar::isHighSurrogate(u))
+        return i + 1 >= text.size() || !QChar::isLowSurrogate(text.at(i + 1).unicode());
+    if (QChar::isLowSurrogate(u))
+        return i == 0 || !QChar::isHighSurrogate(text.at(i - 1).unicode());
+    return false;
+}
+
+QString protectText(const QString& text)
+{
+    int first = -1;
+    for (int i = 0; i < text.size() && first < 0; ++i) {
+        if (needsEscape(text, i))
+            first = i;
+    }
+    if (first < 0)
         return text;
-    QString s = text;
-    return s.replace(QLatin1Char('\\'), QLatin1String("\\u005c"));
+    QString out = text.left(first);
+    out.reserve(text.size() + 16);
+    for (int i = first; i < text.size(); ++i) {
+        if (needsEscape(text, i))
+            out += QStringLiteral("\\u%1").arg(text.at(i).unicode(), 4, 16, QLatin1Char('0'));
+        else
+            out += text.at(i);
+    }
+    return out;
 }
 
 void addTextElement(QDomDocument& doc, QDomElement& parent, const char* name, const QString& value)
 {
     QDomElement e = doc.createElement(QLatin1String(name));
-    e.appendChild(doc.createTextNode(protectBackslashes(value)));
+    e.appendChild(doc.createTextNode(protectText(value)));
     parent.appendChild(e);
 }
 
@@ -135,10 +166,34 @@ struct Frame
 
 } // namespace
 
+bool cardHoldsNul(const Card& card)
+{
+    const QChar nul(0);
+    const QString texts[] = {card.description(), card.typeText(), card.iconName(), card.tags(), card.opr(), card.eid(),
+                             card.lid(),         card.ede(),      card.uid(),      card.exd(),  card.see()};
+    for (const QString& t : texts) {
+        if (t.contains(nul))
+            return true;
+    }
+    for (const CardField& f : card.fields()) {
+        if (f.label().contains(nul) || f.internalLabel().contains(nul) || f.content().contains(nul))
+            return true;
+    }
+    return false;
+}
+
+QString cardNulMessage()
+{
+    return QCoreApplication::translate("CardStore",
+                                       "The card holds a NUL character (U+0000), which a card cannot hold");
+}
+
 int cardToXml(const Card& card, QString* out)
 {
     if (!out)
         return CardXmlNoOutput;
+    if (cardHoldsNul(card))
+        return CardXmlHoldsNul;
     QDomDocument doc;
     QDomElement root = doc.createElement(QStringLiteral("card"));
     doc.appendChild(root);
@@ -308,11 +363,11 @@ public:
             return false;
         Frame& f = m_stack.last();
         if (f.kind == Frame::ScalarText) {
-            m_scalars[f.index] = m_mapped ? restoreControls(f.text) : f.text;
+            m_scalars[f.index] = readText(f.text);
             --m_textFrames;
         } else if (f.kind == Frame::FieldPartText) {
             RawField& rf = m_rawFields[f.fieldIndex];
-            rf.parts[f.index] = m_mapped ? restoreControls(f.text) : f.text;
+            rf.parts[f.index] = readText(f.text);
             rf.present[f.index] = true;
             --m_textFrames;
         }
@@ -322,6 +377,16 @@ public:
 
     bool hasRoot() const { return !m_rootName.isEmpty(); }
 
+    // The element text as the card holds it: escapes are undone only now, after the
+    // parse, so an escaped "<" stays text and cannot open an element.
+    QString readText(const QString& parsed)
+    {
+        QString text = unescapeUnicode(m_mapped ? restoreControls(parsed) : parsed);
+        if (text.contains(QChar(0)))
+            m_holdsNul = true;
+        return text;
+    }
+
     // Fills the card from a well-formed document: 0 or 3.
     int finish(Card& card, const QString& fileId) const
     {
@@ -330,6 +395,9 @@ public:
         const bool* haveScalar = m_haveScalar;
         const QVector<RawField>& rawFields = m_rawFields;
         if (rootName != QLatin1String("card"))
+            return CardXmlUnacceptable;
+        // A card never holds U+0000: the document was not written by us.
+        if (m_holdsNul)
             return CardXmlUnacceptable;
         if (!fileId.isEmpty())
             card.setId(fileId);
@@ -393,6 +461,7 @@ private:
     QVector<RawField> m_rawFields;
     QVarLengthArray<Frame, kMaxCardXmlDepth + 1> m_stack;
     int m_textFrames = 0;
+    bool m_holdsNul = false;
 };
 
 // The reference reader: the toolkit's stream reader over the whole document.
@@ -545,6 +614,8 @@ bool parseCardFast(Card& card, const char* p, int n, const QString& fileId, int*
                     if (!isXmlSpace(p[k]))
                         return false;
                 }
+            } else if (end - i >= 3 && p[i] == '\xEF' && p[i + 1] == '\xBB' && p[i + 2] == '\xBF') {
+                return false; // a text starting with U+FEFF: the UTF-8 decoder would drop it as a byte-order mark
             } else {
                 bool plain = true;
                 for (int k = i; k < end && plain; ++k) {
@@ -555,7 +626,7 @@ bool parseCardFast(Card& card, const char* p, int n, const QString& fileId, int*
                     if (doc.wantsText())
                         doc.characters(QString::fromUtf8(p + i, end - i));
                 } else {
-                    if (!decodeText(p + i, end - i, buffer))
+                    if (!decodeText(p + i, end - i, buffer) || buffer.startsWith("\xEF\xBB\xBF"))
                         return false;
                     if (doc.wantsText())
                         doc.characters(QString::fromUtf8(buffer));
@@ -615,7 +686,7 @@ bool parseCardFast(Card& card, const char* p, int n, const QString& fileId, int*
 
 int cardFromXml(Card& card, const QString& text, const QString& fileId)
 {
-    QString doc = unescapeUnicode(text);
+    QString doc = text;
     bool mapped = false;
     for (const QChar ch : qAsConst(doc)) {
         if (isXmlControl(ch.unicode())) {
@@ -638,13 +709,11 @@ int cardFromXmlUtf8(Card& card, const QByteArray& utf8, const QString& fileId)
     const int zero = utf8.indexOf('\0');
     const int n = zero < 0 ? utf8.size() : zero;
     // The reader can take the bytes as they are when nothing has to be rewritten
-    // before the parse (no backslash, no control character) and the document starts
-    // with its root: no declaration that could name another encoding, no byte-order mark.
+    // before the parse (no control character) and the document starts with its root:
+    // no declaration that could name another encoding, no byte-order mark.
     bool direct = n > 0 && utf8.at(0) == '<' && !(n > 1 && utf8.at(1) == '?');
-    for (int i = 0; i < n && direct; ++i) {
-        const uchar c = static_cast<uchar>(utf8.at(i));
-        direct = c != '\\' && !isXmlControl(c);
-    }
+    for (int i = 0; i < n && direct; ++i)
+        direct = !isXmlControl(static_cast<uchar>(utf8.at(i)));
     if (!direct)
         return cardFromXml(card, QString::fromUtf8(utf8.constData(), n), fileId);
     int fast = CardXmlNotWellFormed;

@@ -73,6 +73,15 @@ QString cutDescription(const QString& text)
     return text.left(Card::kMaxDescriptionLength);
 }
 
+QString descriptionTooLong(const QString& text)
+{
+    if (text.size() <= Card::kMaxDescriptionLength)
+        return QString();
+    return tr("the description takes at most %1 characters (%2 given)")
+        .arg(Card::kMaxDescriptionLength)
+        .arg(text.size());
+}
+
 bool tagsAllowed(const QString& text)
 {
     for (const QChar c : text) {
@@ -118,7 +127,15 @@ int setField(Card& card, const QString& label, const QString& value, QString* er
         }
         content = d.toString(QLatin1String(kStoredDateFormat));
     }
-    candidate.setContent(content.left(candidate.maxLength()));
+    // Refused rather than cut: a value cut short is a value lost without a word.
+    if (content.size() > candidate.maxLength()) {
+        *error = tr("field '%1' takes at most %2 characters (%3 given)")
+                     .arg(candidate.label())
+                     .arg(candidate.maxLength())
+                     .arg(content.size());
+        return 1;
+    }
+    candidate.setContent(content);
 
     if (pos >= 0)
         *card.fieldAt(pos) = candidate;

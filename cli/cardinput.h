@@ -15,6 +15,9 @@ int parseCardType(const QString& text);
 
 // The description as the form keeps it: cut to 64 characters.
 QString cutDescription(const QString& text);
+// Why a description given on the command line is refused (longer than a card
+// keeps); empty when it fits.
+QString descriptionTooLong(const QString& text);
 
 // Tags as the form accepts them: letters, digits, white space, "," and ";".
 bool tagsAllowed(const QString& text);

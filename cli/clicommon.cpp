@@ -198,6 +198,18 @@ int findCard(CliContext& ctx, const QString& command, CliVault& vault, const QSt
     case CliVault::NotFound:
         break;
     }
+    // The card asked for may be one whose file cannot be read: that is no "not found".
+    const QStringList& unreadable = vault.unreadableIds();
+    for (const QString& id : unreadable) {
+        if (id.compare(ref.trimmed(), Qt::CaseInsensitive) == 0)
+            return fail(ctx, CliCommands::tr("Card file %1 cannot be read").arg(id), CliExitFileError);
+    }
+    if (!unreadable.isEmpty())
+        return fail(ctx,
+                    CliCommands::tr("No readable card matches '%1', and %n card file(s) cannot be read", nullptr,
+                                    unreadable.size())
+                        .arg(printable(ref)),
+                    CliExitFileError);
     return fail(ctx, CliCommands::tr("No card matches '%1'").arg(printable(ref)), CliExitNotFound);
 }
 

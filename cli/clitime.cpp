@@ -37,9 +37,23 @@ CardOtpContext CliOtpClock::context()
 {
     CardOtpContext c;
     c.store = &m_store;
-    c.runTimeCheck = [this]() { return !m_noTimeCheck && checkTimeDrift(QString(), m_store, m_servers); };
+    if (!m_noTimeCheck)
+        c.runTimeCheck = [this]() { return checkTimeDrift(QString(), m_store, m_servers); };
     c.confirmUnvalidatedTime = [this]() {
         m_err << unvalidatedTimeTitle() << '\n' << unvalidatedTimeText() << '\n';
+        if (m_force) {
+            m_err << tr("Generating anyway (--force)") << Qt::endl;
+            return true;
+        }
+        m_err << tr("No password generated: give --force to generate anyway") << Qt::endl;
+        m_declined = true;
+        return false;
+    };
+    c.confirmAfterRecentFailure = [this](const QDateTime& failedAt) {
+        const QString format = QStringLiteral("yyyy-MM-dd HH:mm");
+        m_err << tr("Local time not confirmed: the time check failed at %1 UTC and is not tried again before %2 UTC")
+                     .arg(failedAt.toString(format), failedAt.addSecs(kTimeCheckRetrySecs).toString(format))
+              << '\n';
         if (m_force) {
             m_err << tr("Generating anyway (--force)") << Qt::endl;
             return true;

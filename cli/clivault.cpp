@@ -106,6 +106,7 @@ int CliVault::loadCards(QTextStream& err)
     }
     for (const QString& id : failed)
         err << tr("Warning: card file %1 cannot be read").arg(id) << Qt::endl;
+    m_unreadable = failed;
     return CliExitOk;
 }
 

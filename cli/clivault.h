@@ -51,6 +51,8 @@ public:
     // Loads every card (tombstones left out). A CliExit code.
     [[nodiscard]] int loadCards(QTextStream& err);
     QVector<Card>& cards() { return m_cards; }
+    // Ids of the card files the last loadCards could not read.
+    const QStringList& unreadableIds() const { return m_unreadable; }
 
     // A card by id (any case) or by exact description, optionally of one type (0 = any).
     FindResult findCard(const QString& ref, int typeId, int* position, QStringList* candidates) const;
@@ -65,4 +67,5 @@ private:
     QByteArray m_dbk;
     QVector<Card> m_cards;
     std::unique_ptr<CardStore> m_store;
+    QStringList m_unreadable;
 };

@@ -183,6 +183,9 @@ int CliCommands::add(CliContext& ctx, const QStringList& args)
     const int typeId = CardInput::parseCardType(parsed.positional().at(0));
     if (typeId < 0)
         return usageError(ctx, command, badTypeText(parsed.positional().at(0)));
+    const QString tooLong = CardInput::descriptionTooLong(parsed.positional().at(1));
+    if (!tooLong.isEmpty())
+        return usageError(ctx, command, tooLong);
     const QString description = CardInput::cutDescription(parsed.positional().at(1));
     if (description.trimmed().isEmpty())
         return usageError(ctx, command, tr("You must assign a card description before saving"));
@@ -215,6 +218,9 @@ int CliCommands::edit(CliContext& ctx, const QStringList& args)
     const bool newDescription = parsed.has(QStringLiteral("description"));
     if (!newDescription && !parsed.has(QStringLiteral("tags")) && parsed.values(QStringLiteral("field")).isEmpty())
         return usageError(ctx, command, tr("nothing to change: give --field, --tags or --description"));
+    const QString tooLong = CardInput::descriptionTooLong(parsed.value(QStringLiteral("description")));
+    if (!tooLong.isEmpty())
+        return usageError(ctx, command, tooLong);
     const QString description = CardInput::cutDescription(parsed.value(QStringLiteral("description")));
     if (newDescription && description.trimmed().isEmpty())
         return usageError(ctx, command, tr("You must assign a card description before saving"));

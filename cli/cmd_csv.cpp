@@ -126,6 +126,12 @@ int CliCommands::exportCards(CliContext& ctx, const QStringList& args)
                                    {QStringLiteral("encrypted"), encrypt}});
     else
         ctx.out << QString::number(exported) + tr(" cards exported to ") + fileName << Qt::endl;
+    // Cards whose files cannot be read were not exported: say which, and that less was done.
+    if (!vault.unreadableIds().isEmpty()) {
+        for (const QString& id : vault.unreadableIds())
+            ctx.err << tr("Not exported: card file %1 cannot be read").arg(id) << '\n';
+        return fail(ctx, tr("%n card(s) not exported", nullptr, vault.unreadableIds().size()), CliExitFileError);
+    }
     return CliExitOk;
 }
 
@@ -174,7 +180,9 @@ int CliCommands::importCards(CliContext& ctx, const QStringList& args)
     CardImportRule rule(mode, vault.store(), cards);
     QByteArray key = vault.storageKey();
     int imported = 0;
-    const int result = importCsv(fileName, vault.folder(), keyText, cards, encrypted, key, imported, rule.resolver());
+    CsvImportReport report;
+    const int result =
+        importCsv(fileName, vault.folder(), keyText, cards, encrypted, key, imported, rule.resolver(), &report);
     wipeBytes(key);
     wipeText(keyText);
 
@@ -194,6 +202,7 @@ int CliCommands::importCards(CliContext& ctx, const QStringList& args)
             break;
         case CardImportRule::Outcome::Skipped:
         case CardImportRule::Outcome::Failed:
+            entry.insert(QStringLiteral("reason"), o.reason);
             skipped.append(entry);
             break;
         }
@@ -216,6 +225,8 @@ int CliCommands::importCards(CliContext& ctx, const QStringList& args)
         return fail(ctx, tr("Wrong card count. Check source format"), CliExitFileError);
     case CsvImportWrongKey:
         return fail(ctx, tr("Unsuccessful CSV decryption (wrong key?)"), CliExitFileError);
+    case CsvImportHoldsNul:
+        return fail(ctx, csvHoldsNulMessage(), CliExitFileError);
     default:
         if (result >= CsvImportCardError)
             return fail(ctx,
@@ -227,6 +238,15 @@ int CliCommands::importCards(CliContext& ctx, const QStringList& args)
                     CliExitFileError);
     }
 
+    // Cards the store refused (full disk, read-only folder) are named with the reason.
+    for (const CsvSkippedCard& c : report.skipped) {
+        skipped.append(QJsonObject{{QStringLiteral("description"), c.description},
+                                   {QStringLiteral("type"), c.typeId},
+                                   {QStringLiteral("typeCode"), typeCode(c.typeId)},
+                                   {QStringLiteral("reason"), c.reason}});
+    }
+    const int failures = report.failures + rule.failures();
+
     if (ctx.json) {
         printJson(ctx, QJsonObject{{QStringLiteral("imported"), imported},
                                    {QStringLiteral("skipped"), skipped},
@@ -236,9 +256,10 @@ int CliCommands::importCards(CliContext& ctx, const QStringList& args)
         ctx.out << QString::number(imported) + tr(" cards imported from CSV") << '\n';
         for (const QJsonValue& v : skipped) {
             const QJsonObject o = v.toObject();
-            ctx.out << tr("Skipped duplicate: %1 (%2)")
+            ctx.out << tr("Not imported: %1 (%2): %3")
                            .arg(printable(o.value(QStringLiteral("description")).toString()),
-                                o.value(QStringLiteral("typeCode")).toString())
+                                o.value(QStringLiteral("typeCode")).toString(),
+                                printable(o.value(QStringLiteral("reason")).toString()))
                     << '\n';
         }
         for (const QJsonValue& v : renamed) {
@@ -259,7 +280,7 @@ int CliCommands::importCards(CliContext& ctx, const QStringList& args)
         }
         ctx.out.flush();
     }
-    if (rule.failures() > 0)
-        return fail(ctx, tr("Internal error: could not save card"), CliExitFileError);
+    if (failures > 0)
+        return fail(ctx, tr("%n card(s) of the file could not be saved", nullptr, failures), CliExitFileError);
     return CliExitOk;
 }

@@ -83,6 +83,7 @@ int readCodeText(CliContext& ctx, const QString& command, const CliArgs& args, Q
     case QrFileOk:
         return CliExitOk;
     case QrFileTooLarge:
+    case QrFileSeveralCodes:
         return fail(ctx, refusal, CliExitFileError);
     case QrFileNotImage:
         return fail(ctx, CliCommands::tr("Cannot read the image file %1").arg(path), CliExitFileError);

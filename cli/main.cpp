@@ -5,6 +5,7 @@
 #include "vault/vaultlocation.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QTextStream>
 
 #include <cstdio>
@@ -15,6 +16,8 @@ int main(int argc, char* argv[])
     std::setvbuf(stdin, nullptr, _IONBF, 0);
     QCoreApplication app(argc, argv);
     setApplicationIdentity();
+    // The libraries' debug lines are the window's log; kivo-cli says what matters in its own words.
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
 
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -164,6 +164,14 @@ CodeImport importKeyUri(const CodeCheck& check, QVector<Card>& cards, const Exis
     }
     if (base32ToHex(m.value("secret"), &k.see) != 0)
         return failure(ImportBadKeyUri, QT_TRANSLATE_NOOP("MainWindow", "OTP authenticator: incorrect Key URI Format"));
+    // No service hands out such a key; a card holding one could not be stored whole.
+    if (k.see.size() > 2 * kMaxOtpSecretBytes) {
+        CodeImport r = failure(ImportBadKeyUri, nullptr);
+        r.message = WindowText::tr("OTP authenticator: the secret is too long (%1 bytes, at most %2)")
+                        .arg(k.see.size() / 2)
+                        .arg(kMaxOtpSecretBytes);
+        return r;
+    }
 
     CodeImport r;
     r.existingIndex = findKeyUriCard(cards, k.user, k.see, k.opr);
@@ -218,11 +226,22 @@ int findEnrolledCard(const QVector<Card>& cards, const QString& eid, const QStri
     return -1;
 }
 
+bool sameKeyUriUser(const QString& a, const QString& b)
+{
+    // Cards made from Key URIs before names kept their spaces hold "JaneDoe" for "Jane Doe".
+    if (a == b)
+        return true;
+    QString x = a, y = b;
+    x.remove(QLatin1Char(' '));
+    y.remove(QLatin1Char(' '));
+    return x == y;
+}
+
 int findKeyUriCard(const QVector<Card>& cards, const QString& uid, const QString& see, const QString& opr)
 {
     for (int i = 0; i < cards.size(); ++i) {
         const Card& c = cards.at(i);
-        if (c.isOtp() && c.uid() == uid && c.see() == see && c.opr() == opr)
+        if (c.isOtp() && sameKeyUriUser(c.uid(), uid) && c.see() == see && c.opr() == opr)
             return i;
     }
     return -1;
@@ -232,7 +251,7 @@ int countKeyUriCards(const QVector<Card>& cards, const QString& uid, const QStri
 {
     int n = 0;
     for (const Card& c : cards) {
-        if (c.isOtp() && c.uid() == uid && c.see() == see && c.opr() == opr)
+        if (c.isOtp() && sameKeyUriUser(c.uid(), uid) && c.see() == see && c.opr() == opr)
             ++n;
     }
     return n;

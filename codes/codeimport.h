@@ -52,6 +52,9 @@ struct CodeImport
     OtpPage page;
 };
 
+// Longest secret a Key URI may carry, in bytes.
+constexpr int kMaxOtpSecretBytes = 1024;
+
 // Index of the OTP card with these enrollment identifiers, or -1.
 int findEnrolledCard(const QVector<Card>& cards, const QString& eid, const QString& lid, const QString& uid);
 // Index of the first OTP card with this user, hexadecimal secret and protocol, or -1.

@@ -1,42 +1,66 @@
 #include "codes/keyuri.h"
 
+#include <QRegularExpression>
 #include <QStringList>
 #include <QUrl>
 #include <cstdlib>
 
 #include "crypto/ucrypto.h"
 
+namespace {
+
+QString percentDecoded(const QString& raw)
+{
+    return QUrl::fromPercentEncoding(raw.toUtf8());
+}
+
+// Where the label divides issuer and account name: the last ":" as typed, else
+// the last encoded one. -1 when there is none; *width is the separator's length.
+int labelSeparator(const QString& label, int* width)
+{
+    int at = label.lastIndexOf(QLatin1Char(':'));
+    *width = 1;
+    if (at < 0) {
+        at = label.lastIndexOf(QLatin1String("%3A"), -1, Qt::CaseInsensitive);
+        *width = 3;
+    }
+    return at;
+}
+
+} // namespace
+
 bool parseKeyUri(const QString& text, QMap<QString, QString>* map)
 {
-    QString t = QUrl::fromPercentEncoding(QUrl::fromUserInput(text.trimmed()).toEncoded());
-    t = t.trimmed().simplified();
-    t.remove(QLatin1Char(' '));
+    // Split the text as given, then decode each piece: an encoded "&", "?", ":"
+    // or "=" belongs to the value it is in.
+    QString t = text.trimmed();
     if (t.size() < 16)
         return false;
     if (t.startsWith(QLatin1String("otpauth://"), Qt::CaseInsensitive))
         t.remove(0, 10);
+    const int question = t.indexOf(QLatin1Char('?'));
+    if (question < 0)
+        return false;
+    QString path = t.left(question);
+    const QString query = t.mid(question + 1);
 
     QString protocol;
-    if (t.contains(QLatin1String("hotp/"), Qt::CaseInsensitive))
+    if (path.contains(QLatin1String("hotp/"), Qt::CaseInsensitive))
         protocol = QStringLiteral("hotp");
-    else if (t.contains(QLatin1String("totp/"), Qt::CaseInsensitive))
+    else if (path.contains(QLatin1String("totp/"), Qt::CaseInsensitive))
         protocol = QStringLiteral("totp");
     else
         return false;
     const QString marker = protocol + QLatin1Char('/');
-    int at = t.lastIndexOf(marker);
+    int at = path.lastIndexOf(marker);
     if (at < 0)
-        at = t.lastIndexOf(marker, -1, Qt::CaseInsensitive);
-    t = t.mid(at + marker.size());
+        at = path.lastIndexOf(marker, -1, Qt::CaseInsensitive);
+    const QString label = path.mid(at + marker.size());
 
-    const int question = t.lastIndexOf(QLatin1Char('?'));
-    if (question < 0)
-        return false;
-    const QString label = t.left(question);
-    const QString query = t.mid(question + 1);
-    const int colon = label.lastIndexOf(QLatin1Char(':'));
-    const QString user = colon < 0 ? label : label.mid(colon + 1);
-    const QString issuer = colon < 0 ? QString() : label.left(colon);
+    int width = 0;
+    const int separator = labelSeparator(label, &width);
+    const QString user = percentDecoded(separator < 0 ? label : label.mid(separator + width)).trimmed();
+    const QString issuer = separator < 0 ? QString() : percentDecoded(label.left(separator)).trimmed();
     if (user.isEmpty())
         return false;
 
@@ -47,10 +71,19 @@ bool parseKeyUri(const QString& text, QMap<QString, QString>* map)
         result.insert(QStringLiteral("issuer"), issuer);
     const QStringList params = query.split(QLatin1Char('&'), Qt::SkipEmptyParts);
     for (const QString& p : params) {
-        const QStringList kv = p.split(QLatin1Char('='), Qt::SkipEmptyParts);
-        if (kv.size() < 2)
+        const int equals = p.indexOf(QLatin1Char('='));
+        if (equals < 0)
             return false;
-        result.insert(kv.at(0).toLower(), kv.at(1));
+        const QString name = percentDecoded(p.left(equals)).trimmed().toLower();
+        QString value = percentDecoded(p.mid(equals + 1));
+        // Secrets are often shown in groups of four: the spaces are no part of them.
+        if (name == QLatin1String("secret"))
+            value.remove(QRegularExpression(QStringLiteral("\\s")));
+        else
+            value = value.trimmed();
+        if (name.isEmpty() || value.isEmpty())
+            return false;
+        result.insert(name, value);
     }
     if (!result.contains(QStringLiteral("secret")))
         return false;

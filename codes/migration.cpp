@@ -147,18 +147,17 @@ QString algorithmName(quint64 algorithm)
     }
 }
 
-// The map parseKeyUri gives for this account's Key URI; spaces are dropped there too.
+// The map parseKeyUri gives for this account's Key URI: names keep their inner
+// spaces and lose those at their ends.
 QMap<QString, QString> accountMap(const Account& a)
 {
     QMap<QString, QString> map;
-    QString label = a.name;
-    label.remove(QLatin1Char(' '));
+    const QString label = a.name;
     const int colon = label.lastIndexOf(QLatin1Char(':'));
-    map.insert(QStringLiteral("user"), colon < 0 ? label : label.mid(colon + 1));
-    QString issuer = a.issuer;
-    issuer.remove(QLatin1Char(' '));
+    map.insert(QStringLiteral("user"), (colon < 0 ? label : label.mid(colon + 1)).trimmed());
+    QString issuer = a.issuer.trimmed();
     if (issuer.isEmpty() && colon > 0)
-        issuer = label.left(colon);
+        issuer = label.left(colon).trimmed();
     if (!issuer.isEmpty())
         map.insert(QStringLiteral("issuer"), issuer);
     map.insert(QStringLiteral("protocol"), a.type == 1 ? QStringLiteral("hotp") : QStringLiteral("totp"));

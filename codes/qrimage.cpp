@@ -55,20 +55,36 @@ QImage whitenColours(const QImage& image)
     return rgb;
 }
 
-QString decodeQrImage(const QImage& image)
+QStringList decodeQrImageCodes(const QImage& image)
 {
     if (image.isNull() || !qrImageSizeAcceptable(image.size()))
-        return QString();
+        return QStringList();
     const QImage rgb = whitenColours(image);
     ZXing::DecodeHints hints;
     hints.setFormats(ZXing::BarcodeFormat::QRCode);
     hints.setTryHarder(true);
     const ZXing::ImageView view(rgb.constBits(), rgb.width(), rgb.height(), ZXing::ImageFormat::RGB,
                                 static_cast<int>(rgb.bytesPerLine()));
-    const ZXing::Result result = ZXing::ReadBarcode(view, hints);
-    if (!result.isValid())
-        return QString();
-    return dropBeforeMarker(QString::fromStdString(result.text()).trimmed());
+    QStringList texts;
+    for (const ZXing::Result& result : ZXing::ReadBarcodes(view, hints)) {
+        if (!result.isValid())
+            continue;
+        const QString text = dropBeforeMarker(QString::fromStdString(result.text()).trimmed());
+        if (!text.isEmpty() && !texts.contains(text))
+            texts.append(text);
+    }
+    return texts;
+}
+
+QString decodeQrImage(const QImage& image)
+{
+    const QStringList texts = decodeQrImageCodes(image);
+    return texts.isEmpty() ? QString() : texts.first();
+}
+
+QString qrImageNoCodeMessage()
+{
+    return QCoreApplication::translate("SQCodeDialog", "There is no QR code in this image");
 }
 
 QString localPathFromDrop(const QString& text)
@@ -83,28 +99,59 @@ QString localPathFromDrop(const QString& text)
     return url.toLocalFile();
 }
 
-int decodeQrFile(const QString& path, QString* text, QString* message)
+int decodeQrFileCodes(const QString& path, QStringList* texts, QString* message)
 {
-    if (text)
-        text->clear();
+    if (texts)
+        texts->clear();
     if (message)
         message->clear();
     QImageReader reader(path);
     const QSize size = reader.size();
-    if (!reader.canRead() || !size.isValid())
+    const QString notImage =
+        QCoreApplication::translate("SQCodeDialog", "%1 is not an image that can be read").arg(path);
+    if (!reader.canRead() || !size.isValid()) {
+        if (message)
+            *message = notImage;
         return QrFileNotImage;
+    }
     if (!qrImageSizeAcceptable(size)) {
         if (message)
             *message = qrImageTooLargeMessage(size);
         return QrFileTooLarge;
     }
     const QImage image = reader.read();
-    if (image.isNull() || !qrImageSizeAcceptable(image.size()))
+    if (image.isNull() || !qrImageSizeAcceptable(image.size())) {
+        if (message)
+            *message = notImage;
         return QrFileNotImage;
-    const QString decoded = decodeQrImage(image);
-    if (decoded.isEmpty())
+    }
+    const QStringList decoded = decodeQrImageCodes(image);
+    if (decoded.isEmpty()) {
+        if (message)
+            *message = QCoreApplication::translate("SQCodeDialog", "There is no QR code in %1").arg(path);
         return QrFileNoCode;
+    }
+    if (texts)
+        *texts = decoded;
+    return QrFileOk;
+}
+
+int decodeQrFile(const QString& path, QString* text, QString* message)
+{
     if (text)
-        *text = decoded;
+        text->clear();
+    QStringList texts;
+    const int result = decodeQrFileCodes(path, &texts, message);
+    if (result != QrFileOk)
+        return result;
+    if (texts.size() > 1) {
+        if (message)
+            *message = QCoreApplication::translate("SQCodeDialog", "%1 holds %2 QR codes: give one code at a time")
+                           .arg(path)
+                           .arg(texts.size());
+        return QrFileSeveralCodes;
+    }
+    if (text)
+        *text = texts.first();
     return QrFileOk;
 }

@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 // Largest image we decode: a screen's worth of pixels.
 constexpr qint64 kMaxQrImagePixels = 4096LL * 4096LL;
@@ -20,8 +21,13 @@ QString qrImageTooLargeMessage(const QSize& size);
 QImage whitenColours(const QImage& image);
 
 // Text of the QR code in the image (trimmed, anything before the first "SQ:"
-// removed), or empty text: null image, image too large, no QR code.
+// removed), or empty text: null image, image too large, no QR code. With
+// several codes in the image, the first found.
 QString decodeQrImage(const QImage& image);
+
+// The texts of every QR code in the image, as decodeQrImage() gives one; each
+// text once. Empty for a null or too large image or one without a code.
+QStringList decodeQrImageCodes(const QImage& image);
 
 // The local path of a dropped "file:" URL; empty when the text is not one.
 QString localPathFromDrop(const QString& text);
@@ -31,8 +37,17 @@ enum QrFileResult {
     QrFileNotImage = 1, // unreadable or not an image
     QrFileTooLarge = 2,
     QrFileNoCode = 3,
+    QrFileSeveralCodes = 4, // only from decodeQrFile(): the caller wants exactly one
 };
 
-// Reads the image file after checking its declared size, and decodes it.
-// *message receives a text to show for QrFileTooLarge, empty otherwise.
+// Reads the image file after checking its declared size, and decodes every
+// code in it (QrFileOk with at least one text). *message receives a text to
+// show for every result but QrFileOk.
+[[nodiscard]] int decodeQrFileCodes(const QString& path, QStringList* texts, QString* message = nullptr);
+
+// As decodeQrFileCodes() for a caller that takes one code: an image holding
+// several is refused with QrFileSeveralCodes and a message naming the count.
 [[nodiscard]] int decodeQrFile(const QString& path, QString* text, QString* message = nullptr);
+
+// "There is no QR code in this image".
+QString qrImageNoCodeMessage();

@@ -141,6 +141,7 @@ int CsvCommands::importCards(CsvCommandContext& ctx)
         }
     }
 
+    CsvImportReport report;
     // Asked until the description is free; Cancel ("Skip card") leaves the card out.
     const CardImportRule::AskCallback rename = [&ctx](const Card& incoming, QString& newDescription) {
         QInputDialog dialog(ctx.parent);
@@ -160,11 +161,20 @@ int CsvCommands::importCards(CsvCommandContext& ctx)
     CardImportRule rule(CardImportRule::Ask, store, *ctx.cards, rename);
     int imported = 0;
     const int rc =
-        importCsv(file, ctx.dataFolder, key, *ctx.cards, encrypted, ctx.storageKey, imported, rule.resolver());
+        importCsv(file, ctx.dataFolder, key, *ctx.cards, encrypted, ctx.storageKey, imported, rule.resolver(), &report);
     wipe(key);
     switch (rc) {
-    case CsvImportOk:
-        message(ctx, QString::number(imported) + tr(" cards imported from CSV"));
+    case CsvImportOk: {
+        QString text = QString::number(imported) + tr(" cards imported from CSV");
+        // Name every card left out, and why, rather than only a count that is too small.
+        const QStringList notImported = rule.notImportedLines() + report.lines();
+        if (!notImported.isEmpty())
+            text += QStringLiteral("\n\n") + tr("Not imported:") + QStringLiteral("\n") + notImported.join('\n');
+        message(ctx, text);
+        break;
+    }
+    case CsvImportHoldsNul:
+        message(ctx, csvHoldsNulMessage());
         break;
     case CsvImportCannotOpen:
         message(ctx, tr("Unable to open CSV file ") + file);

@@ -35,6 +35,16 @@ bool timeCheckDue(const QDateTime& nowUtc, const QString& lastDriftCheck)
     return qAbs(days) > 7;
 }
 
+bool timeCheckFailedRecently(const QDateTime& nowUtc, const QString& lastDriftFailure)
+{
+    QDateTime failed = QDateTime::fromString(lastDriftFailure, QStringLiteral("yyyyMMddHHmmss"));
+    if (!failed.isValid())
+        return false;
+    failed.setTimeSpec(Qt::UTC);
+    const qint64 since = failed.secsTo(nowUtc.toUTC());
+    return since >= 0 && since < kTimeCheckRetrySecs;
+}
+
 QString cardSecretBase64(const Card& card)
 {
     QByteArray bytes = QByteArray::fromHex(card.see().toLatin1());
@@ -74,9 +84,23 @@ int computeCardOTP(Card* card, bool advance, const CardOtpContext& context, QStr
                 return context.nowUtc;
             return context.clock ? context.clock() : QDateTime::currentDateTimeUtc();
         };
-        if (timeCheckDue(now(), context.store->lastDriftCheck())) {
-            const bool checked = context.runTimeCheck && context.runTimeCheck();
-            if (!checked && !(context.confirmUnvalidatedTime && context.confirmUnvalidatedTime())) {
+        const QDateTime clickedAt = now();
+        if (timeCheckDue(clickedAt, context.store->lastDriftCheck())) {
+            const QString lastFailure = context.store->lastDriftFailure();
+            bool go = true;
+            if (timeCheckFailedRecently(clickedAt, lastFailure)) {
+                if (context.confirmAfterRecentFailure) {
+                    QDateTime failedAt = QDateTime::fromString(lastFailure, QStringLiteral("yyyyMMddHHmmss"));
+                    failedAt.setTimeSpec(Qt::UTC);
+                    go = context.confirmAfterRecentFailure(failedAt);
+                }
+            } else if (context.runTimeCheck && !context.runTimeCheck()) {
+                context.store->storeDriftFailure(clickedAt.toUTC().toString(QStringLiteral("yyyyMMddHHmmss")));
+                go = context.confirmUnvalidatedTime && context.confirmUnvalidatedTime();
+            } else if (!context.runTimeCheck) {
+                go = context.confirmUnvalidatedTime && context.confirmUnvalidatedTime();
+            }
+            if (!go) {
                 secret.fill(QLatin1Char('\0'));
                 return fail(CardOtpDeclined, nullptr, message);
             }

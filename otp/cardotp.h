@@ -28,14 +28,24 @@ inline bool otpCounterInRange(qint64 counter)
 // Says which counters are accepted.
 QString otpCounterRangeText();
 
+// After a due clock check failed, it is not tried again, nor the question
+// asked, for this long.
+constexpr qint64 kTimeCheckRetrySecs = 3600;
+
 struct CardOtpContext
 {
     // Holds lasttimedrift and lastdriftcheck; required for time-based cards.
-    const TimeDriftStore* store = nullptr;
-    // Runs the clock check once and reports success; unset counts as failure.
+    // A failed due check is recorded in it.
+    TimeDriftStore* store = nullptr;
+    // Runs the clock check once and reports success; unset counts as failure
+    // without a check run (nothing is recorded).
     std::function<bool()> runTimeCheck;
     // Asks unvalidatedTimeTitle()/unvalidatedTimeText() with Yes and No; unset counts as No.
     std::function<bool()> confirmUnvalidatedTime;
+    // Within kTimeCheckRetrySecs of a failed check (its UTC time given), no
+    // check runs and the question above is not asked; this decides instead.
+    // Unset: the password is made (the user was warned at the failure).
+    std::function<bool(const QDateTime& failedAtUtc)> confirmAfterRecentFailure;
     // The present; the system clock when invalid.
     QDateTime nowUtc;
     // Replaces the system clock when nowUtc is invalid; read when the password is
@@ -46,6 +56,10 @@ struct CardOtpContext
 // Whole days between now and the stored check time exceed 7. A check time that
 // is empty or cannot be parsed counts as 0 days.
 bool timeCheckDue(const QDateTime& nowUtc, const QString& lastDriftCheck);
+
+// The stored failure time lies less than kTimeCheckRetrySecs before now (a time
+// ahead of now does not count, so a clock set back cannot stop the checks).
+bool timeCheckFailedRecently(const QDateTime& nowUtc, const QString& lastDriftFailure);
 
 // The card's hexadecimal secret as Base64 text (empty when it holds no bytes).
 QString cardSecretBase64(const Card& card);

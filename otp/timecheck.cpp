@@ -18,6 +18,8 @@ namespace {
 constexpr int kHostSlot = 1024;
 constexpr int kPacketSize = 48;
 constexpr quint32 kNtpToUnix = 2208988800u;
+constexpr int kOriginOffset = 24;
+constexpr int kTransmitOffset = 40;
 
 // Closes the socket on every path out.
 class UdpSocket
@@ -79,19 +81,27 @@ bool makeAddress(const QByteArray& dotted, quint16 port, sockaddr_in* addr)
     return ::inet_pton(AF_INET, dotted.constData(), &addr->sin_addr) == 1;
 }
 
-bool sendRequest(int fd, const sockaddr_in& to)
+// Sends a client request whose transmit time-stamp is random; a genuine reply
+// echoes it as its origin time-stamp, which a forged or stale datagram cannot.
+bool sendRequest(int fd, const sockaddr_in& to, unsigned char nonce[8])
 {
     unsigned char request[kPacketSize];
     std::memset(request, 0, sizeof request);
     request[0] = 0x1B; // leap indicator 0, version 3, mode 3 (client)
+    const QByteArray origin = randomBytes(8);
+    if (origin.size() != 8)
+        return false;
+    std::memcpy(request + kTransmitOffset, origin.constData(), 8);
+    std::memcpy(nonce, request + kTransmitOffset, 8);
     const ssize_t n = ::sendto(fd, request, sizeof request, 0, reinterpret_cast<const sockaddr*>(&to), sizeof to);
     return n == static_cast<ssize_t>(sizeof request);
 }
 
-// Receives one datagram from the address it was sent to, waiting at most
-// timeoutMs in all; datagrams from anyone else are dropped. Returns the length
-// of the reply, or -1.
-ssize_t receiveReply(int fd, const sockaddr_in& from, unsigned char* buf, size_t size, int timeoutMs)
+// Receives one reply from the address the request went to, waiting at most
+// timeoutMs in all; datagrams from anyone else, and replies that do not echo
+// our transmit time-stamp, are dropped. Returns the length of the reply, or -1.
+ssize_t receiveReply(int fd, const sockaddr_in& from, const unsigned char nonce[8], unsigned char* buf, size_t size,
+                     int timeoutMs)
 {
     using Clock = std::chrono::steady_clock;
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
@@ -108,10 +118,30 @@ ssize_t receiveReply(int fd, const sockaddr_in& from, unsigned char* buf, size_t
                 continue;
             return -1;
         }
-        if (senderLen >= sizeof sender && sender.sin_family == AF_INET &&
-            sender.sin_addr.s_addr == from.sin_addr.s_addr && sender.sin_port == from.sin_port)
-            return n;
+        if (senderLen < sizeof sender || sender.sin_family != AF_INET ||
+            sender.sin_addr.s_addr != from.sin_addr.s_addr || sender.sin_port != from.sin_port)
+            continue;
+        // A short reply is returned as such (the caller retries); a full one must be ours.
+        if (n >= kPacketSize && std::memcmp(buf + kOriginOffset, nonce, 8) != 0)
+            continue;
+        return n;
     }
+}
+
+// The reply is from a synchronised server answering in server mode.
+bool replyUsable(const unsigned char* reply)
+{
+    const int leap = reply[0] >> 6;
+    const int mode = reply[0] & 0x07;
+    const int stratum = reply[1];
+    if (mode != 4 || leap == 3) // leap indicator 3: the server's clock is not synchronised
+        return false;
+    if (stratum == 0 || stratum > 15) // 0: kiss-o'-death; 16 and up: unsynchronised or reserved
+        return false;
+    for (int i = kTransmitOffset; i < kTransmitOffset + 4; ++i)
+        if (reply[i] != 0)
+            return true;
+    return false; // a transmit time of zero carries no time
 }
 
 qint64 systemClock()
@@ -175,28 +205,29 @@ quint32 ntpGetTime(const char* host, const NtpServers& servers)
         return 0;
 
     sockaddr_in peer = target;
-    if (!sendRequest(sock.fd(), peer)) {
+    unsigned char nonce[8];
+    if (!sendRequest(sock.fd(), peer, nonce)) {
         if (!haveFallback)
             return 0;
         peer = fallback;
-        if (!sendRequest(sock.fd(), peer))
+        if (!sendRequest(sock.fd(), peer, nonce))
             return 0;
     }
 
     unsigned char reply[1024];
-    ssize_t n = receiveReply(sock.fd(), peer, reply, sizeof reply, servers.timeoutMs);
+    ssize_t n = receiveReply(sock.fd(), peer, nonce, reply, sizeof reply, servers.timeoutMs);
     if (n < kPacketSize) {
         if (!haveFallback)
             return 0;
         peer = fallback;
-        if (!sendRequest(sock.fd(), peer))
+        if (!sendRequest(sock.fd(), peer, nonce))
             return 0;
-        n = receiveReply(sock.fd(), peer, reply, sizeof reply, servers.timeoutMs);
+        n = receiveReply(sock.fd(), peer, nonce, reply, sizeof reply, servers.timeoutMs);
         if (n < kPacketSize)
             return 0;
     }
 
-    if (reply[1] == 0) // stratum 0: a kiss-o'-death or unsynchronised server
+    if (!replyUsable(reply))
         return 0;
     const quint32 seconds = (static_cast<quint32>(reply[40]) << 24) | (static_cast<quint32>(reply[41]) << 16) |
                             (static_cast<quint32>(reply[42]) << 8) | static_cast<quint32>(reply[43]);
@@ -259,4 +290,16 @@ void PlatformTimeDriftStore::storeTimeDrift(int drift, const QString& checkTime)
     QSettings s(QSettings::UserScope, QStringLiteral("Varnholt"), QStringLiteral("KIVO"));
     s.setValue(QStringLiteral("lasttimedrift"), QString::number(drift));
     s.setValue(QStringLiteral("lastdriftcheck"), checkTime);
+}
+
+QString PlatformTimeDriftStore::lastDriftFailure() const
+{
+    const QSettings s(QSettings::UserScope, QStringLiteral("Varnholt"), QStringLiteral("KIVO"));
+    return s.value(QStringLiteral("lastdriftfailure")).toString();
+}
+
+void PlatformTimeDriftStore::storeDriftFailure(const QString& failureTime)
+{
+    QSettings s(QSettings::UserScope, QStringLiteral("Varnholt"), QStringLiteral("KIVO"));
+    s.setValue(QStringLiteral("lastdriftfailure"), failureTime);
 }

@@ -26,8 +26,11 @@ struct NtpServers
 
 NtpServers defaultNtpServers();
 
-// Server time as Unix seconds, or 0 on any failure (no reply, short reply,
-// stratum 0). A null host picks one of the four built-in servers at random.
+// Server time as Unix seconds, or 0 on any failure: no reply, a short reply, or
+// one that is not a synchronised server's answer to this request (mode other
+// than server, leap indicator 3, stratum 0 or above 15, transmit time zero).
+// Replies that do not echo the request's random transmit time-stamp as their
+// origin are ignored. A null host picks one of the four built-in servers at random.
 quint32 ntpGetTime(const char* host);
 quint32 ntpGetTime(const char* host, const NtpServers& servers);
 
@@ -45,6 +48,11 @@ public:
     // "yyyyMMddHHmmss", UTC.
     virtual QString lastDriftCheck() const = 0;
     virtual void storeTimeDrift(int drift, const QString& checkTime) = 0;
+    // When a due check last failed ("yyyyMMddHHmmss", UTC), so that a computer
+    // offline is not asked again at every password. Stores that do not keep it
+    // retry every time.
+    virtual QString lastDriftFailure() const { return QString(); }
+    virtual void storeDriftFailure(const QString& failureTime) { Q_UNUSED(failureTime) }
 };
 
 // Keeps the values in the per-user platform settings (organisation "Varnholt", application "KIVO").
@@ -54,6 +62,8 @@ public:
     int lastTimeDrift() const override;
     QString lastDriftCheck() const override;
     void storeTimeDrift(int drift, const QString& checkTime) override;
+    QString lastDriftFailure() const override;
+    void storeDriftFailure(const QString& failureTime) override;
 };
 
 // Measures the drift (host empty: a random built-in server), trying the second

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QUuid>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -84,6 +85,24 @@ bool looksSafeToParse(const QByteArray& data)
     static const QRegularExpression bare(QStringLiteral("<!DOCTYPE\\s+[^\\s\\[\\]<>\"']+\\s*>"),
                                          QRegularExpression::CaseInsensitiveOption);
     return text.contains(bare);
+}
+
+// The document parser recurses per element, so a deeply nested file would
+// exhaust the stack; our own files are two levels deep.
+bool nestingWithinLimit(const QByteArray& data)
+{
+    QXmlStreamReader xml(data);
+    int depth = 0;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::StartElement) {
+            if (++depth > Settings::kMaxDepth)
+                return false;
+        } else if (token == QXmlStreamReader::EndElement) {
+            --depth;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -268,7 +287,8 @@ int Settings::load()
     bool parsed = false;
     if (file.size() <= kMaxFileSize) {
         const QByteArray data = file.read(kMaxFileSize + 1);
-        parsed = data.size() <= kMaxFileSize && looksSafeToParse(data) && doc.setContent(data, false);
+        parsed = data.size() <= kMaxFileSize && looksSafeToParse(data) && nestingWithinLimit(data) &&
+                 doc.setContent(data, false);
     }
     file.close();
     if (!parsed || doc.documentElement().tagName() != QLatin1String("settings"))

@@ -125,6 +125,8 @@ public:
     // The settings file with an internal DTD subset, an entity declaration or an
     // absurd size is refused before parsing.
     static constexpr qint64 kMaxFileSize = 1024 * 1024;
+    // Deepest element nesting a settings file may have, as for card documents.
+    static constexpr int kMaxDepth = 16;
 
 private:
     QList<QByteArray> machineKeys() const;

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -100,4 +101,15 @@ void MessageBoxPrompter::showOtpPage(QWidget* parent, const QString& title, cons
         width = qMin(width, screen->availableGeometry().width() * 4 / 5);
     box.setStyleSheet(QStringLiteral("QLabel#qt_msgbox_label { min-width: %1px; }").arg(width));
     box.exec();
+}
+
+int MessageBoxPrompter::chooseCode(QWidget* parent, const QStringList& labels)
+{
+    bool ok = false;
+    const QString chosen = QInputDialog::getItem(
+        parent, QCoreApplication::translate("SQCodeDialog", "Several codes"),
+        QCoreApplication::translate("SQCodeDialog", "The image holds %1 codes. Which one do you want to use?")
+            .arg(labels.size()),
+        labels, 0, false, &ok);
+    return ok ? labels.indexOf(chosen) : -1;
 }

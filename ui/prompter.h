@@ -5,6 +5,7 @@
 #include "codes/codeimport.h"
 
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -30,6 +31,8 @@ public:
     virtual ExistingCardChoice askExistingCard(QWidget* parent) = 0;
     // The one-time-password page: a modal box with selectable rich text.
     virtual void showOtpPage(QWidget* parent, const QString& title, const QString& html) = 0;
+    // An image holds several codes: which one to take. The index into labels, or -1 for none.
+    virtual int chooseCode(QWidget* parent, const QStringList& labels) = 0;
 
     // The process-wide prompter: real message boxes unless a test installed its own.
     static Prompter* instance();
@@ -45,4 +48,5 @@ public:
     WrongPasswordAnswer askWrongPassword(QWidget* parent, const QString& title, const QString& text) override;
     ExistingCardChoice askExistingCard(QWidget* parent) override;
     void showOtpPage(QWidget* parent, const QString& title, const QString& html) override;
+    int chooseCode(QWidget* parent, const QStringList& labels) override;
 };

@@ -36,6 +36,7 @@ public:
     WrongPasswordAnswer askWrongPassword(QWidget*, const QString&, const QString&) override { return Quit; }
     ExistingCardChoice askExistingCard(QWidget*) override { return ExistingCardChoice::Abort; }
     void showOtpPage(QWidget*, const QString&, const QString&) override {}
+    int chooseCode(QWidget*, const QStringList&) override { return -1; }
 };
 
 const char* const kWords[] = {"alpha",  "harbour", "river",  "summit", "garden", "orbit",  "copper", "meadow",

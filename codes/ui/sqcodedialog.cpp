@@ -8,6 +8,7 @@
 #include <QMimeData>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "codes/qrimage.h"
@@ -20,6 +21,26 @@ QString fromFirstMarker(const QString& text)
 {
     const int at = text.indexOf(QLatin1String("SQ:"));
     return at > 0 ? text.mid(at) : text;
+}
+
+// How a code is named in the choice between several: its kind and enough to
+// tell it apart, never a Key URI's secret.
+QString codeLabel(const QString& code)
+{
+    const CodeKind kind = detectCodeKind(code);
+    QString title = codeKindTitle(kind);
+    if (title.isEmpty())
+        title = SQCodeDialog::tr("Unknown code");
+    QString detail = code;
+    if (kind == CodeKind::KeyUri) {
+        const int query = detail.indexOf(QLatin1Char('?'));
+        detail = QUrl::fromPercentEncoding(detail.left(query < 0 ? detail.size() : query).toUtf8());
+    }
+    detail = detail.simplified();
+    constexpr int kShown = 60;
+    if (detail.size() > kShown)
+        detail = detail.left(kShown) + QChar(0x2026);
+    return title + QStringLiteral(": ") + detail;
 }
 
 } // namespace
@@ -93,7 +114,7 @@ void SQCodeDialog::prefillFromClipboard()
             message(qrImageTooLargeMessage(image.size()));
             return;
         }
-        text = decodeQrImage(image);
+        text = pickCode(decodeQrImageCodes(image));
     } else {
         text = clipboard->text();
     }
@@ -108,8 +129,10 @@ void SQCodeDialog::imageDropped(const QImage& image)
         message(qrImageTooLargeMessage(image.size()));
         return;
     }
-    // An image without a code leaves the box empty, as a dropped file does.
-    m_edit->setPlainText(decodeQrImage(image));
+    const QStringList codes = decodeQrImageCodes(image);
+    if (codes.isEmpty())
+        message(qrImageNoCodeMessage());
+    m_edit->setPlainText(pickCode(codes));
 }
 
 QString SQCodeDialog::decodeDroppedFile(const QString& url)
@@ -117,11 +140,23 @@ QString SQCodeDialog::decodeDroppedFile(const QString& url)
     const QString path = localPathFromDrop(url);
     if (path.isEmpty())
         return QString();
-    QString text;
+    QStringList codes;
     QString refusal;
-    if (decodeQrFile(path, &text, &refusal) == QrFileTooLarge)
+    if (decodeQrFileCodes(path, &codes, &refusal) != QrFileOk) {
         message(refusal);
-    return text;
+        return QString();
+    }
+    return pickCode(codes);
+}
+
+QString SQCodeDialog::pickCode(const QStringList& codes)
+{
+    if (codes.size() < 2)
+        return codes.value(0);
+    QStringList labels;
+    for (const QString& code : codes)
+        labels << codeLabel(code);
+    return codes.value(Prompter::instance()->chooseCode(this, labels));
 }
 
 void SQCodeDialog::refuseCode()

@@ -44,8 +44,12 @@ private:
     void resetKind();
     void refuseCode();
     void message(const QString& text);
-    // Text of the QR code in the file a "file:" URL names; empty when there is none.
+    // Text of the QR code in the file a "file:" URL names; empty when there is
+    // none (and the user is told why).
     QString decodeDroppedFile(const QString& url);
+    // One of the codes found in an image: the only one, or the one the user
+    // picks when there are several. Empty when there is none or none is picked.
+    QString pickCode(const QStringList& codes);
 
     CodeTextEdit* m_edit = nullptr;
     QLineEdit* m_password = nullptr;

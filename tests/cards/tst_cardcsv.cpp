@@ -56,6 +56,8 @@ private slots:
     void importResults();
     void duplicates_data();
     void duplicates();
+    void blanksInsideQuotesKept();
+    void reportNamesCardsNotImported();
 
 private:
     QTemporaryDir m_dir;
@@ -172,7 +174,7 @@ void TestCardCsv::roundTrip()
     for (int i = 0; i < 3; ++i) {
         const Card& in = cards[i];
         const Card& out = stored[i];
-        QCOMPARE(out.description(), in.description().trimmed());
+        QCOMPARE(out.description(), in.description());
         QCOMPARE(out.categoryId(), in.categoryId());
         QCOMPARE(out.iconName(), in.iconName());
         QCOMPARE(out.syncStatus(), QChar('N'));
@@ -244,6 +246,19 @@ void TestCardCsv::importResults_data()
     QTest::newRow("encrypted, right key") << wrong << true << "right" << 0;
     QByteArray noMarker = QByteArray(kCsvMagicLine) + '\0' + encryptBytes(header + row, sha256Bytes("right"));
     QTest::newRow("encrypted, no marker") << noMarker << true << "right" << 8;
+    // A NUL byte refuses the file whole: reading would otherwise stop there.
+    QByteArray nul = header + row + ",\n\r" + row + ",\n\r" + row + ",\n\r" + row;
+    nul[nul.indexOf("hello", header.size() + row.size() * 2) + 2] = '\0';
+    QTest::newRow("NUL byte in the third row") << nul << false << "" << 9;
+    QTest::newRow("NUL byte at the end") << header + row + '\0' << false << "" << 9;
+    QTest::newRow("NUL byte, encrypted") << QByteArray(kCsvMagicLine) + '\0' +
+                                                encryptBytes(
+                                                    QByteArray(kCsvPlainMarker) + header + row + ",\n\r" +
+                                                        QByteArray(row).replace("hello", QByteArray("he\0lo", 5)),
+                                                    sha256Bytes("right"))
+                                         << true << "right" << 9;
+    QTest::newRow("a cell escaping to U+0000")
+        << header + row + ",\n\r" + QByteArray(row).replace("hello", "he\\u0000lo") << false << "" << 9;
 }
 
 void TestCardCsv::importResults()
@@ -265,6 +280,68 @@ void TestCardCsv::importResults()
     QCOMPARE(importCsv(m_files + "missing.csv", m_store, key, stored, false, kStorageKey, imported), 3);
     QCOMPARE(importCsv(QString(), m_store, key, stored, false, kStorageKey, imported), 1);
     QCOMPARE(importCsv(path, QString(), key, stored, false, kStorageKey, imported), 1);
+}
+
+void TestCardCsv::blanksInsideQuotesKept()
+{
+    const QString path = m_files + "blanks.csv";
+    int exported = 0;
+    QCOMPARE(exportCsv(path, {card(1, "  Padded  ", {"https://x", "user", "  secret  ", "\tpin\t"})}, true, false,
+                       QString(), exported),
+             0);
+    QVector<Card> stored;
+    int imported = 0;
+    QCOMPARE(importCsv(path, m_store, QString(), stored, false, kStorageKey, imported), 0);
+    QCOMPARE(imported, 1);
+    QCOMPARE(stored.at(0).description(), QString("  Padded  "));
+    QCOMPARE(stored.at(0).fieldAt(2)->content(), QString("  secret  "));
+    QCOMPARE(stored.at(0).fieldAt(3)->content(), QString("\tpin\t"));
+
+    // Blanks outside the quotes are no part of the cell; cells without quotes are trimmed.
+    QCOMPARE(csvCellText(" \"  a  \" "), QString("  a  "));
+    QCOMPARE(csvCellText("  a  "), QString("a"));
+    QCOMPARE(csvCellText("\"&#34;q&#34;&#44; \\u0041\""), QString("\"q\", A"));
+    // A typed "&#34;" and backslash escapes read back as typed.
+    QVector<Card> read;
+    const Card typed = card(6, "&#34; &#44;x \\u0041 \\n", {"&#10;&#13; &#x41;"});
+    QCOMPARE(cardsFromCsv(cardsToCsv({typed}), read), 0);
+    QCOMPARE(read.at(0).description(), typed.description());
+    QCOMPARE(read.at(0).fieldAt(0)->content(), typed.fieldAt(0)->content());
+}
+
+void TestCardCsv::reportNamesCardsNotImported()
+{
+    const QString path = m_files + "report.csv";
+    int exported = 0;
+    QCOMPARE(exportCsv(path, {card(6, "Kept", {"a"}), card(6, "Twin", {"b"}), card(6, "Other", {"c"})}, true, false,
+                       QString(), exported),
+             0);
+    QVector<Card> stored{card(6, "Twin", {"old"})};
+
+    // A folder the store cannot write: every card is named with the store's reason.
+    int imported = -1;
+    CsvImportReport failed;
+    QCOMPARE(importCsv(path, m_dir.path() + "/no/such/folder", QString(), stored, false, kStorageKey, imported,
+                       CsvDuplicateResolver(), &failed),
+             0);
+    QCOMPARE(imported, 0);
+    QCOMPARE(failed.skipped.size(), 3);
+    QCOMPARE(failed.failures, 2);
+    QCOMPARE(failed.skipped.at(0).description, QString("Kept"));
+    QVERIFY2(failed.skipped.at(0).reason.contains("no/such/folder"), qPrintable(failed.skipped.at(0).reason));
+    QCOMPARE(failed.skipped.at(1).description, QString("Twin"));
+    QCOMPARE(failed.skipped.at(1).reason, csvDuplicateReason());
+    QCOMPARE(failed.lines().size(), 3);
+
+    // The duplicate is named even when the rest is imported.
+    CsvImportReport report;
+    QCOMPARE(importCsv(path, m_store, QString(), stored, false, kStorageKey, imported, CsvDuplicateResolver(), &report),
+             0);
+    QCOMPARE(imported, 2);
+    QCOMPARE(report.failures, 0);
+    QCOMPARE(report.skipped.size(), 1);
+    QCOMPARE(report.skipped.at(0).typeId, 6);
+    QCOMPARE(report.lines(), QStringList{"Twin: " + csvDuplicateReason()});
 }
 
 void TestCardCsv::duplicates_data()

@@ -409,7 +409,7 @@ void TestCardModel::escapes_data()
                           << "a|&#34;b&#34;";
     QTest::newRow("label") << "label"
                            << "x,\"y\"\n"
-                           << "x&#44;&#34;y&#34;\n";
+                           << "x&#44;&#34;y&#34;&#10;";
     QTest::newRow("content") << "content"
                              << "a,\"b\"\nc\rd"
                              << "a&#44;&#34;b&#34;&#10;c&#13;d";

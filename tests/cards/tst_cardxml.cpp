@@ -68,6 +68,7 @@ private slots:
     void otpBlock_data();
     void otpBlock();
     void scalarsFirstOccurrenceAnywhere();
+    void escapesNeverBecomeElements();
     void fileIdAndStatus();
     void hostile_data();
     void hostile();
@@ -254,8 +255,13 @@ void TestCardXml::oldEscapesStillRead_data()
                                     << "xAy";
     QTest::newRow("backslash n") << "a\\nb"
                                  << "a\nb";
-    QTest::newRow("escaped markup breaks nothing when balanced") << "\\u003cb/>"
-                                                                 << "";
+    QTest::newRow("escaped markup stays text") << "\\u003cb/>"
+                                               << "<b/>";
+    QTest::newRow("escaped end tag stays text")
+        << "x\\u003c/content>\\u003cmaxLength>1\\u003c/maxLength>\\u003ccontent>y"
+        << "x</content><maxLength>1</maxLength><content>y";
+    QTest::newRow("escaped entity stays text") << "\\u0026lt;"
+                                               << "&lt;";
     QTest::newRow("short escape kept") << "\\u12"
                                        << "\\u12";
 }
@@ -332,7 +338,7 @@ void TestCardXml::rejections_data()
     QTest::newRow("not xml") << "hello world, this is not a card" << 2;
     QTest::newRow("truncated") << minimalCard("").left(60) << 2;
     QTest::newRow("two roots") << minimalCard("") + "<card/>" << 2;
-    QTest::newRow("escape makes markup") << minimalCard("<tags>\\u003c</tags>") << 2;
+    QTest::newRow("escape stays text") << minimalCard("<tags>\\u003c</tags>") << 0;
     QTest::newRow("wrong root") << "<Card><categoryId>1</categoryId></Card>" << 3;
     QTest::newRow("no categoryId") << "<card><description>d</description><type>t</type><icon>i</icon></card>" << 3;
     QTest::newRow("no type") << "<card><categoryId>1</categoryId><description>d</description><icon>i</icon></card>"
@@ -434,6 +440,29 @@ void TestCardXml::scalarsFirstOccurrenceAnywhere()
     QCOMPARE(r.categoryId(), 2);
 }
 
+void TestCardXml::escapesNeverBecomeElements()
+{
+    // A foreign document (sync brings them) hiding a field and OTP data in escaped text.
+    const QString hidden = "\\u003c/tags>\\u003cfields>\\u003cfield>\\u003cintLabel>NOTE\\u003c/intLabel>"
+                           "\\u003cmaxLength>9\\u003c/maxLength>\\u003ccontent>planted\\u003c/content>"
+                           "\\u003c/field>\\u003c/fields>\\u003ctags>";
+    const QString xml = minimalCard("<tags>" + hidden + "</tags><fields></fields>");
+    Card text, bytes;
+    QCOMPARE(cardFromXml(text, xml, QString()), 0);
+    QCOMPARE(cardFromXmlUtf8(bytes, xml.toUtf8(), QString()), 0);
+    for (const Card* r : {&text, &bytes}) {
+        QCOMPARE(r->fieldCount(), 0);
+        QVERIFY(r->tags().startsWith(QLatin1String("</tags><fields><field><intLabel>NOTE")));
+    }
+    // What we write for such a card reads back as the same text.
+    QString again;
+    QCOMPARE(cardToXml(text, &again), 0);
+    Card back;
+    QCOMPARE(cardFromXml(back, again, QString()), 0);
+    QCOMPARE(back.tags(), text.tags());
+    QCOMPARE(back.fieldCount(), 0);
+}
+
 void TestCardXml::fileIdAndStatus()
 {
     Card r;
@@ -470,7 +499,7 @@ void TestCardXml::hostile_data()
                                             minimalCard("<tags>&x;</tags>")
                                      << 2;
     QTest::newRow("undefined entity") << minimalCard("<tags>&x;</tags>") << 2;
-    QTest::newRow("nul character") << minimalCard("<tags>\\u0000</tags>") << 2;
+    QTest::newRow("nul character") << minimalCard("<tags>\\u0000</tags>") << 3;
 }
 
 void TestCardXml::hostile()

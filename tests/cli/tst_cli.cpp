@@ -76,6 +76,8 @@ private slots:
     void missingVault();
     void plainExportImportsIntoFreshVault();
     void encryptedExport();
+    void importOnFullDiskNamesWhatWasNotSaved();
+    void unreadableCardIsNoMissingCard();
     void wrongPasswordCountedAcrossRuns_data();
     void wrongPasswordCountedAcrossRuns();
     void wipeAtLimit();
@@ -330,6 +332,23 @@ void TestCli::usageErrors_data()
     QTest::newRow("hyphen in tags") << QStringList{QStringLiteral("add"), QStringLiteral("WEB"), QStringLiteral("x"),
                                                    QStringLiteral("--tags"), QStringLiteral("a-b")};
     QTest::newRow("edit without change") << QStringList{QStringLiteral("edit"), descriptionOf(1)};
+    // Values longer than the card keeps are refused, not cut.
+    QTest::newRow("80-character password")
+        << QStringList{QStringLiteral("add"), QStringLiteral("WEB"), QStringLiteral("x"), QStringLiteral("--field"),
+                       QStringLiteral("Password=") + QString(80, QLatin1Char('p'))};
+    QTest::newRow("20000-character note")
+        << QStringList{QStringLiteral("add"), QStringLiteral("NOTE"), QStringLiteral("x"), QStringLiteral("--field"),
+                       QStringLiteral("Note=") + QString(20000, QLatin1Char('n'))};
+    QTest::newRow("65-character description")
+        << QStringList{QStringLiteral("add"), QStringLiteral("WEB"), QString(65, QLatin1Char('d'))};
+    QTest::newRow("edit to a 65-character description") << QStringList{
+        QStringLiteral("edit"), descriptionOf(1), QStringLiteral("--description"), QString(65, QLatin1Char('d'))};
+    QTest::newRow("edit a note to 20000 characters")
+        << QStringList{QStringLiteral("edit"), descriptionOf(1), QStringLiteral("--field"),
+                       QStringLiteral("Note=") + QString(20000, QLatin1Char('n'))};
+    QTest::newRow("62 KB secret in a Key URI")
+        << QStringList{QStringLiteral("import-code"),
+                       QStringLiteral("otpauth://totp/Big:me?secret=") + QString(100000, QLatin1Char('A'))};
     QTest::newRow("bad duplicates mode") << QStringList{QStringLiteral("import"), QStringLiteral("f.csv"),
                                                         QStringLiteral("--duplicates"), QStringLiteral("merge")};
     // Needs the vault: refused after unlocking.
@@ -420,7 +439,8 @@ void TestCli::editChangesCard()
 {
     const QString id = idOf(m_vaultA, descriptionOf(2), kPassword);
     QVERIFY(!id.isEmpty());
-    const QString longName = QString(50, QLatin1Char('n'));
+    // As long as the field takes (a longer one is refused, see usageErrors).
+    const QString longName = QString(40, QLatin1Char('n'));
     const Run e =
         runA({QStringLiteral("edit"), descriptionOf(2), QStringLiteral("--description"), QStringLiteral("Mail renamed"),
               QStringLiteral("--tags"), QStringLiteral("Work;mail , Work"), QStringLiteral("--field"),
@@ -439,7 +459,7 @@ void TestCli::editChangesCard()
         values.insert(v.toObject().value(QStringLiteral("label")).toString(),
                       v.toObject().value(QStringLiteral("value")).toString());
     QCOMPARE(values.value(QStringLiteral("Password")), QStringLiteral("changed-secret"));
-    QCOMPARE(values.value(QStringLiteral("UserName")), longName.left(40));
+    QCOMPARE(values.value(QStringLiteral("UserName")), longName);
     QCOMPARE(values.value(QStringLiteral("Recovery code")), QStringLiteral("R-1"));
 
     // Renaming onto another card of the same type is refused.
@@ -520,7 +540,105 @@ void TestCli::plainExportImportsIntoFreshVault()
     QCOMPARE(again.code, 0);
     QCOMPARE(again.json().value(QStringLiteral("imported")).toInt(), 0);
     QCOMPARE(again.json().value(QStringLiteral("skipped")).toArray().size(), 16);
+    for (const QJsonValue& v : again.json().value(QStringLiteral("skipped")).toArray()) {
+        QVERIFY(!v.toObject().value(QStringLiteral("description")).toString().isEmpty());
+        QCOMPARE(v.toObject().value(QStringLiteral("reason")).toString(),
+                 QStringLiteral("a card with this description and type already exists"));
+    }
     QCOMPARE(listCards(m_vaultB, kOtherPassword).size(), 16);
+}
+
+void TestCli::importOnFullDiskNamesWhatWasNotSaved()
+{
+    // A small file system of its own, filled up after the vault is made.
+    const QString mountPoint = m_root.filePath(QStringLiteral("small"));
+    QVERIFY(QDir().mkpath(mountPoint));
+    if (QProcess::execute(QStringLiteral("mount"),
+                          {QStringLiteral("-t"), QStringLiteral("tmpfs"), QStringLiteral("-o"),
+                           QStringLiteral("size=256k"), QStringLiteral("tmpfs"), mountPoint}) != 0)
+        QSKIP("cannot mount a tmpfs here (not root?)");
+    struct Unmount
+    {
+        QString path;
+        ~Unmount() { QProcess::execute(QStringLiteral("umount"), {path}); }
+    } unmount{mountPoint};
+
+    const QString vault = mountPoint + QStringLiteral("/vault");
+    QCOMPARE(run(vault, {QStringLiteral("init")}, kPassword + QLatin1Char('\n')).code, 0);
+    const QString csv = m_root.filePath(QStringLiteral("three.csv"));
+    {
+        QFile f(csv);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("\"CardDescription\",\"CardType\",\"IconType\",\"Tags\",\"FieldType-00\",\"FieldDesc-00\","
+                "\"FieldContent-00\"\n\r");
+        for (const char* name : {"One", "Two", "Three"})
+            f.write(QByteArray("\"") + name + "\",\"6\",\"icn_card_notes\",\"\",\"NOTE\",\"Note\",\"hello\",\n\r");
+    }
+    // Fill the disk to the last block.
+    {
+        QFile filler(mountPoint + QStringLiteral("/filler"));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+
+    const Run r = run(vault, {QStringLiteral("--json"), QStringLiteral("import"), csv}, kPassword + QLatin1Char('\n'));
+    QCOMPARE(r.code, 4);
+    QCOMPARE(r.json().value(QStringLiteral("imported")).toInt(), 0);
+    const QJsonArray skipped = r.json().value(QStringLiteral("skipped")).toArray();
+    QCOMPARE(skipped.size(), 3);
+    QStringList names;
+    for (const QJsonValue& v : skipped) {
+        names << v.toObject().value(QStringLiteral("description")).toString();
+        QVERIFY2(v.toObject().value(QStringLiteral("reason")).toString().contains(QLatin1String("No space left")),
+                 qPrintable(v.toObject().value(QStringLiteral("reason")).toString()));
+    }
+    QCOMPARE(names, (QStringList{"One", "Two", "Three"}));
+    QVERIFY2(r.err.contains(QLatin1String("3 card(s) of the file could not be saved")), qPrintable(r.err));
+
+    // The text form names them too.
+    const Run text = run(vault, {QStringLiteral("import"), csv}, kPassword + QLatin1Char('\n'));
+    QCOMPARE(text.code, 4);
+    QVERIFY2(text.out.contains(QLatin1String("Not imported: Two (NOTE): No space left")), qPrintable(text.out));
+}
+
+void TestCli::unreadableCardIsNoMissingCard()
+{
+    const QString vault = newVault(QStringLiteral("damaged"), kPassword);
+    QVERIFY(!vault.isEmpty());
+    const QString pw = kPassword + QLatin1Char('\n');
+    QCOMPARE(run(vault, {QStringLiteral("add"), QStringLiteral("NOTE"), QStringLiteral("Kept")}, pw).code, 0);
+    QCOMPARE(run(vault, {QStringLiteral("add"), QStringLiteral("NOTE"), QStringLiteral("Broken")}, pw).code, 0);
+    const QString broken = idOf(vault, QStringLiteral("Broken"), kPassword);
+    QVERIFY(!broken.isEmpty());
+    {
+        QFile f(vault + QLatin1Char('/') + broken + QStringLiteral(".crd"));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(100, 'x'));
+    }
+    for (const QString& cmd : {QStringLiteral("show"), QStringLiteral("rm"), QStringLiteral("otp")}) {
+        const Run r = run(vault, {cmd, broken}, pw);
+        QCOMPARE(r.code, 4);
+        QVERIFY2(r.err.contains(QStringLiteral("Card file %1 cannot be read").arg(broken)), qPrintable(r.err));
+        // The window's log line is not kivo-cli's to print.
+        QVERIFY2(!r.err.contains(QLatin1String("loadCardsFromStorage")), qPrintable(r.err));
+    }
+    const Run edit = run(vault, {QStringLiteral("edit"), broken, QStringLiteral("--tags"), QStringLiteral("x")}, pw);
+    QCOMPARE(edit.code, 4);
+    // By description the card cannot be told apart, but a file that cannot be read is said.
+    const Run byName = run(vault, {QStringLiteral("show"), QStringLiteral("Broken")}, pw);
+    QCOMPARE(byName.code, 4);
+    QVERIFY2(byName.err.contains(QLatin1String("1 card file(s) cannot be read")), qPrintable(byName.err));
+    QCOMPARE(run(vault, {QStringLiteral("show"), QStringLiteral("Kept")}, pw).code, 0);
+
+    // The export writes what it can and names what it could not.
+    const QString file = m_root.filePath(QStringLiteral("damaged.csv"));
+    const Run e = run(vault, {QStringLiteral("export"), file}, pw);
+    QCOMPARE(e.code, 4);
+    QCOMPARE(e.out.trimmed(), QStringLiteral("1 cards exported to ") + file);
+    QVERIFY2(e.err.contains(QStringLiteral("Not exported: card file %1 cannot be read").arg(broken)),
+             qPrintable(e.err));
 }
 
 void TestCli::encryptedExport()

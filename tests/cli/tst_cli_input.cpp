@@ -1,5 +1,5 @@
 // The command line's input rules without a process: type names, field
-// assignments cut like the card form, tags, option parsing and secret lines.
+// assignments (values longer than the field are refused), tags, option parsing and secret lines.
 
 #include "cards/card.h"
 #include "cli/cardinput.h"
@@ -102,9 +102,14 @@ void TestCliInput::setField_data()
                                     << QStringLiteral("UserName") << 0 << QStringLiteral("bob");
     QTest::newRow("label ignoring case") << 1 << QStringLiteral("password") << QStringLiteral("pw") << 0 << 4
                                          << QStringLiteral("Password") << 2 << QStringLiteral("pw");
-    QTest::newRow("cut to the field's maximum")
-        << 1 << QStringLiteral("UserName") << QString(41, QLatin1Char('u')) << 0 << 4 << QStringLiteral("UserName") << 0
+    QTest::newRow("exactly the field's maximum")
+        << 1 << QStringLiteral("UserName") << QString(40, QLatin1Char('u')) << 0 << 4 << QStringLiteral("UserName") << 0
         << QString(40, QLatin1Char('u'));
+    QTest::newRow("over the field's maximum refused, not cut")
+        << 1 << QStringLiteral("UserName") << QString(41, QLatin1Char('u')) << 1 << 4 << QStringLiteral("UserName") << 0
+        << QString();
+    QTest::newRow("long note refused") << 6 << QStringLiteral("Note") << QString(20000, QLatin1Char('n')) << 1 << 1
+                                       << QStringLiteral("Note") << 6 << QString();
     QTest::newRow("new field from a template label") << 12 << QStringLiteral("PIN") << QStringLiteral("0042") << 0 << 1
                                                      << QStringLiteral("PIN") << 9 << QStringLiteral("0042");
     QTest::newRow("new field from a short name") << 12 << QStringLiteral("plate") << QStringLiteral("AB123") << 0 << 1
@@ -115,8 +120,11 @@ void TestCliInput::setField_data()
     QTest::newRow("long new label cut to 39") << 12 << QString(45, QLatin1Char('L')) << QStringLiteral("x") << 0 << 1
                                               << QString(39, QLatin1Char('L')) << 6 << QStringLiteral("x");
     // Credit card: Card Number, Owner Name, Expiry Date, PIN, CVV, Call Center, Note.
-    QTest::newRow("numeric digits") << 3 << QStringLiteral("Card Number") << QStringLiteral("41112222333344445555") << 0
+    QTest::newRow("numeric digits") << 3 << QStringLiteral("Card Number") << QStringLiteral("4111222233334444") << 0
                                     << 7 << QStringLiteral("Card Number") << 11 << QStringLiteral("4111222233334444");
+    QTest::newRow("numeric over its maximum")
+        << 3 << QStringLiteral("Card Number") << QStringLiteral("41112222333344445555") << 1 << 7
+        << QStringLiteral("Card Number") << 11 << QString();
     QTest::newRow("numeric refuses letters")
         << 3 << QStringLiteral("PIN") << QStringLiteral("12a4") << 1 << 7 << QStringLiteral("PIN") << 9 << QString();
     QTest::newRow("numeric refuses spaces")

@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSettings>
@@ -137,6 +138,8 @@ private:
             std::memset(reply, 0, sizeof reply);
             reply[0] = 0x1C; // version 3, mode 4 (server)
             reply[1] = m_mode == Stratum0 ? 0 : 2;
+            if (n >= 48)
+                std::memcpy(reply + 24, request + 40, 8); // the request's transmit time as origin
             const quint32 t = static_cast<quint32>(QDateTime::currentSecsSinceEpoch() + m_offset + 2208988800LL);
             reply[40] = static_cast<unsigned char>(t >> 24);
             reply[41] = static_cast<unsigned char>(t >> 16);
@@ -176,6 +179,7 @@ private slots:
     void clockRule();
     void importWithUnconfirmedClock_data();
     void importWithUnconfirmedClock();
+    void failedCheckNotRetriedForAnHour();
     void sameUriAgain();
     void importFromQrImage_data();
     void importFromQrImage();
@@ -242,6 +246,7 @@ void TestCliOtp::setClockRecord(int drift, const QString& checkTime) const
 {
     QSettings s(settingsPath(), QSettings::IniFormat);
     s.setValue(QStringLiteral("lasttimedrift"), QString::number(drift));
+    s.remove(QStringLiteral("lastdriftfailure"));
     if (checkTime.isEmpty())
         s.remove(QStringLiteral("lastdriftcheck"));
     else
@@ -472,6 +477,48 @@ void TestCliOtp::importWithUnconfirmedClock()
     QCOMPARE(cards(vault).size(), 1);
 }
 
+void TestCliOtp::failedCheckNotRetriedForAnHour()
+{
+    if (!m_haveOathtool)
+        QSKIP("oathtool is not installed");
+    const QString vault = newVault(QStringLiteral("offline"));
+    QVERIFY(!vault.isEmpty());
+    setClockRecord(0, checkTimeDaysAgo(0));
+    QCOMPARE(run(vault, {QStringLiteral("import-code"), totpUri(QStringLiteral("Away"), QStringLiteral("ol"))}).code,
+             0);
+    setClockRecord(0, checkTimeDaysAgo(8));
+    m_server.set(FakeTimeServer::Silent);
+    const QStringList otp{QStringLiteral("otp"), QStringLiteral("Away")};
+
+    Run r = run(vault, otp);
+    QCOMPARE(r.code, 4);
+    QVERIFY(m_server.requests() > 0);
+    QVERIFY(r.err.contains(QLatin1String("Warning! Unable to validate local time")));
+
+    // The next runs within the hour ask no server and say why the clock is unconfirmed.
+    m_server.set(FakeTimeServer::Answer);
+    r = run(vault, otp);
+    QCOMPARE(r.code, 4);
+    QCOMPARE(m_server.requests(), 0);
+    QVERIFY2(r.err.contains(QLatin1String("the time check failed at")), qPrintable(r.err));
+    QVERIFY(!r.err.contains(QLatin1String("Warning! Unable to validate local time")));
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    r = run(vault, otp + QStringList{QStringLiteral("--force")});
+    const qint64 after = QDateTime::currentSecsSinceEpoch();
+    QCOMPARE(r.code, 0);
+    QCOMPARE(m_server.requests(), 0);
+    QVERIFY2(totpBetween(before, after, 6, 0).contains(r.out.trimmed()), qPrintable(r.out));
+
+    // An hour later the check runs again (and now succeeds).
+    QSettings s(settingsPath(), QSettings::IniFormat);
+    s.setValue(QStringLiteral("lastdriftfailure"),
+               QDateTime::currentDateTimeUtc().addSecs(-3601).toString(QStringLiteral("yyyyMMddHHmmss")));
+    s.sync();
+    r = run(vault, otp);
+    QCOMPARE(r.code, 0);
+    QVERIFY(m_server.requests() > 0);
+}
+
 void TestCliOtp::sameUriAgain()
 {
     const QString vault = newVault(QStringLiteral("again"));
@@ -538,6 +585,10 @@ void TestCliOtp::importFromQrImage_data()
     QTest::newRow("malformed URI") << QStringLiteral("otpauth://hotp/Qr:fay?counter=1") << true << 1
                                    << QStringLiteral("OTP authenticator: incorrect Key URI Format");
     QTest::newRow("image without a code") << QString() << true << 4 << QStringLiteral("No QR code found in");
+    // Two codes side by side: which one is meant cannot be guessed.
+    QTest::newRow("two codes") << hotpUri(QStringLiteral("Qr"), QStringLiteral("fay"), 1) + QLatin1Char('\n') +
+                                      hotpUri(QStringLiteral("Qr2"), QStringLiteral("gil"), 1)
+                               << true << 4 << QStringLiteral("holds 2 QR codes: give one code at a time");
     QTest::newRow("not an image") << QString() << false << 4 << QStringLiteral("Cannot read the image file");
 }
 
@@ -551,9 +602,24 @@ void TestCliOtp::importFromQrImage()
     if (!content.isEmpty()) {
         if (QStandardPaths::findExecutable(QStringLiteral("qrencode")).isEmpty())
             QSKIP("qrencode is not installed");
-        QCOMPARE(QProcess::execute(QStringLiteral("qrencode"),
-                                   {QStringLiteral("-o"), image, QStringLiteral("-s"), QStringLiteral("6"), content}),
-                 0);
+        const QStringList codes = content.split(QLatin1Char('\n'));
+        QList<QImage> parts;
+        for (const QString& code : codes) {
+            QCOMPARE(QProcess::execute(QStringLiteral("qrencode"),
+                                       {QStringLiteral("-o"), image, QStringLiteral("-s"), QStringLiteral("6"), code}),
+                     0);
+            parts << QImage(image);
+        }
+        if (parts.size() > 1) {
+            QImage all(parts.size() * (parts.first().width() + 20) + 20, parts.first().height() + 40,
+                       QImage::Format_RGB32);
+            all.fill(Qt::white);
+            QPainter p(&all);
+            for (int i = 0; i < parts.size(); ++i)
+                p.drawImage(20 + i * (parts.first().width() + 20), 20, parts.at(i));
+            p.end();
+            QVERIFY(all.save(image));
+        }
     } else if (isImage) {
         QImage blank(200, 200, QImage::Format_RGB32);
         blank.fill(Qt::white);
@@ -572,7 +638,8 @@ void TestCliOtp::importFromQrImage()
         QCOMPARE(r.pagePassword(), output);
         QCOMPARE(cards(vault).size(), 1);
     } else {
-        QVERIFY2(r.err.startsWith(output), qPrintable(r.err));
+        // Messages about the file may start with its path.
+        QVERIFY2(r.err.startsWith(output) || r.err.startsWith(image + QLatin1Char(' ') + output), qPrintable(r.err));
         QCOMPARE(snapshot(vault), before);
     }
 }

@@ -53,6 +53,7 @@ private slots:
     void existingKeyUriCard();
     void copyNames_data();
     void copyNames();
+    void cardFromBeforeSpacesWereKeptIsFound();
     void authentication();
     void enrollmentAddsThenUpdates();
     void counterOutOfRange_data();
@@ -221,6 +222,33 @@ void TestCodeImport::copyNames()
         [](int) { return ExistingCardChoice::CreateAnother; }, CardOtpContext());
     QCOMPARE(r.result, int(ImportOk));
     QCOMPARE(r.card.description(), expected);
+}
+
+void TestCodeImport::cardFromBeforeSpacesWereKeptIsFound()
+{
+    // Earlier versions stored "Jane Doe" as "JaneDoe"; importing the same code again finds that card.
+    QVector<Card> cards;
+    Card old(5);
+    old.setOtpData("01", 6, 0, "", "", "ACMECo", "JaneDoe", "20380101", kSecretHex, true);
+    cards.append(old);
+    Card other(5);
+    other.setOtpData("01", 6, 0, "", "", "ACME", "Jane Dove", "20380101", kSecretHex, true);
+    cards.append(other);
+    int offered = -1;
+    const CodeImport r = importCode(
+        CodeKind::KeyUri, uriCheck("otpauth://totp/ACME%20Co:Jane%20Doe?secret=" + kSecret32), cards,
+        [&](int index) {
+            offered = index;
+            return ExistingCardChoice::Overwrite;
+        },
+        CardOtpContext());
+    QCOMPARE(r.result, int(ImportOk));
+    QCOMPARE(offered, 0);
+    QCOMPARE(r.operation, CardOperation::Update);
+    QCOMPARE(r.card.id(), old.id());
+    QCOMPARE(r.card.uid(), QStringLiteral("Jane Doe"));
+    QCOMPARE(r.card.description(), QStringLiteral("ACME Co"));
+    QCOMPARE(countKeyUriCards(cards, "Jane Doe", kSecretHex, "01"), 1);
 }
 
 void TestCodeImport::authentication()

@@ -121,9 +121,9 @@ void TestCodeParse::keyUri_data()
     const QString s = QStringLiteral("JBSWY3DPEHPK3PXP");
     QTest::newRow("full totp") << "otpauth://totp/ACME%20Co:john@example.com?secret=" + s +
                                       "&issuer=ACME%20Co&algorithm=SHA1&digits=8&period=30"
-                               << StringMap{{"protocol", "totp"}, {"user", "john@example.com"},
-                                            {"issuer", "ACMECo"}, {"secret", s},
-                                            {"digits", "8"},      {"period", "30"},
+                               << StringMap{{"protocol", "totp"},  {"user", "john@example.com"},
+                                            {"issuer", "ACME Co"}, {"secret", s},
+                                            {"digits", "8"},       {"period", "30"},
                                             {"algorithm", "SHA1"}};
     QTest::newRow("defaults") << "otpauth://totp/alice?secret=" + s
                               << StringMap{
@@ -142,6 +142,22 @@ void TestCodeParse::keyUri_data()
         << "otpauth://totp/u?secret=" + s + "&algorithm=sha1" << StringMap{{"algorithm", "sha1"}};
     QTest::newRow("percent-encoded label") << "otpauth://totp/B%C3%A4r%3Ajo?secret=" + s
                                            << StringMap{{"issuer", QString::fromUtf8("B\xc3\xa4r")}, {"user", "jo"}};
+    QTest::newRow("encoded & in issuer") << "otpauth://totp/AT%26T:dave?secret=" + s + "&issuer=AT%26T"
+                                         << StringMap{{"issuer", "AT&T"}, {"user", "dave"}, {"secret", s}};
+    QTest::newRow("encoded ? in label and value") << "otpauth://totp/Why%3F:who%3F?secret=" + s + "&issuer=Why%3F"
+                                                  << StringMap{{"issuer", "Why?"}, {"user", "who?"}, {"secret", s}};
+    QTest::newRow("encoded = and & in a value")
+        << "otpauth://totp/u?secret=" + s + "&image=a%3Db%26c" << StringMap{{"image", "a=b&c"}, {"secret", s}};
+    QTest::newRow("encoded colon inside the user")
+        << "otpauth://totp/Svc:a%3Ab?secret=" + s << StringMap{{"issuer", "Svc"}, {"user", "a:b"}};
+    QTest::newRow("spaces kept in names")
+        << "otpauth://totp/ACME%20Co:Jane%20Doe?secret=" + s << StringMap{{"issuer", "ACME Co"}, {"user", "Jane Doe"}};
+    QTest::newRow("space after the separator")
+        << "otpauth://totp/ACME:%20jane?secret=" + s << StringMap{{"issuer", "ACME"}, {"user", "jane"}};
+    QTest::newRow("spaces dropped from the secret only")
+        << "otpauth://totp/Big Co:jo?secret=JBSW%20Y3DP EHPK%093PXP&issuer=Big Co"
+        << StringMap{{"issuer", "Big Co"}, {"user", "jo"}, {"secret", s}};
+    QTest::newRow("padded secret") << "otpauth://totp/u?secret=MZXW6YQ%3D" << StringMap{{"secret", "MZXW6YQ="}};
     QTest::newRow("empty parameters skipped") << "otpauth://totp/u?&&secret=" + s + "&" << StringMap{{"secret", s}};
 }
 
@@ -169,6 +185,8 @@ void TestCodeParse::keyUriRefused_data()
     QTest::newRow("too short") << "otpauth://t/?s=";
     QTest::newRow("percent garbage") << "otpauth://%%%%%ZZ%/%G0?%%=%";
     QTest::newRow("empty") << "";
+    QTest::newRow("type only in the query") << "otpauth://motp/u?secret=AAAA&x=totp/y";
+    QTest::newRow("encoded & does not start a parameter") << "otpauth://totp/u?issuer=A%26secret=AAAA";
 }
 
 void TestCodeParse::keyUriRefused()

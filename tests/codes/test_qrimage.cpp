@@ -50,6 +50,7 @@ private slots:
     void whiteningRule_data();
     void whiteningRule();
     void codeInsideAScreenshot();
+    void severalCodesInOneImage();
     void refusedFiles_data();
     void refusedFiles();
     void nullAndHugeImages();
@@ -177,6 +178,44 @@ void TestQrImage::codeInsideAScreenshot()
     QCOMPARE(decodeQrImage(shot), kUri);
 }
 
+void TestQrImage::severalCodesInOneImage()
+{
+    if (!m_haveQrencode)
+        QSKIP("qrencode is not installed");
+    const QString second = QStringLiteral("otpauth://totp/Other:bob?secret=GEZDGNBVGY3TQOJQ");
+    const QImage a(encode(kUri, QStringLiteral("a.png")));
+    const QImage b(encode(second, QStringLiteral("b.png")));
+    QVERIFY(!a.isNull() && !b.isNull());
+    auto sideBySide = [](const QImage& left, const QImage& right) {
+        QImage both(left.width() + right.width() + 60, qMax(left.height(), right.height()) + 40, QImage::Format_RGB32);
+        both.fill(Qt::white);
+        QPainter p(&both);
+        p.drawImage(20, 20, left);
+        p.drawImage(left.width() + 40, 20, right);
+        return both;
+    };
+
+    const QString twoPath = m_dir.filePath(QStringLiteral("two.png"));
+    QVERIFY(sideBySide(a, b).save(twoPath));
+    QString text = QStringLiteral("stale"), message;
+    QCOMPARE(decodeQrFile(twoPath, &text, &message), int(QrFileSeveralCodes));
+    QVERIFY(text.isEmpty());
+    QCOMPARE(message, twoPath + QStringLiteral(" holds 2 QR codes: give one code at a time"));
+    QStringList texts;
+    QCOMPARE(decodeQrFileCodes(twoPath, &texts, &message), int(QrFileOk));
+    texts.sort();
+    QStringList expected{kUri, second};
+    expected.sort();
+    QCOMPARE(texts, expected);
+
+    // The same code twice is one code.
+    const QString samePath = m_dir.filePath(QStringLiteral("same.png"));
+    QVERIFY(sideBySide(a, a).save(samePath));
+    QCOMPARE(decodeQrFile(samePath, &text, &message), int(QrFileOk));
+    QCOMPARE(text, kUri);
+    QCOMPARE(decodeQrImageCodes(QImage(samePath)), QStringList{kUri});
+}
+
 void TestQrImage::refusedFiles_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -212,7 +251,10 @@ void TestQrImage::refusedFiles()
     QCOMPARE(decodeQrFile(path, &text, &message), result);
     QVERIFY(t.elapsed() < 1000);
     QVERIFY(text.isEmpty());
-    QCOMPARE(message.isEmpty(), result != QrFileTooLarge);
+    // Every refusal says why.
+    QVERIFY(!message.isEmpty());
+    if (result != QrFileTooLarge)
+        QVERIFY2(message.contains(path), qPrintable(message));
     QCOMPARE(decodeQrFile(m_dir.filePath(QStringLiteral("missing.png")), &text), int(QrFileNotImage));
 }
 

@@ -7,6 +7,7 @@
 #include <QDialogButtonBox>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -77,6 +78,8 @@ private slots:
     void prefilledFromImage();
     void droppedFile_data();
     void droppedFile();
+    void droppedImage_data();
+    void droppedImage();
     void typingIsNotRefusedKeyByKey();
     void okOutcome_data();
     void okOutcome();
@@ -216,20 +219,28 @@ void TestSQCodeDialog::prefilledFromImage()
 
 void TestSQCodeDialog::droppedFile_data()
 {
-    QTest::addColumn<QString>("kindOfFile"); // qr, text, huge
+    QTest::addColumn<QString>("kindOfFile"); // qr, two (codes side by side), blank, text, huge
     QTest::addColumn<QString>("content");
     QTest::addColumn<bool>("viaLocalhost"); // file://localhost/... instead of file:///...
+    QTest::addColumn<int>("choice");        // the prompter's answer when asked to choose a code
     QTest::addColumn<QString>("text");
     QTest::addColumn<CodeKind>("kind");
-    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("message"); // %1 stands for the file's path
 
-    QTest::newRow("QR of a key URI") << "qr" << kUri << false << kUri << CodeKind::KeyUri << "";
-    QTest::newRow("QR with text before SQ:") << "qr"
-                                             << "Scan me: " + kAuth << false << kAuth << CodeKind::Authentication << "";
-    QTest::newRow("localhost URL") << "qr" << kUri << true << kUri << CodeKind::KeyUri << "";
-    QTest::newRow("not an image") << "text" << kUri << false << "" << CodeKind::None << "";
+    QTest::newRow("QR of a key URI") << "qr" << kUri << false << -1 << kUri << CodeKind::KeyUri << "";
+    QTest::newRow("QR with text before SQ:")
+        << "qr"
+        << "Scan me: " + kAuth << false << -1 << kAuth << CodeKind::Authentication << "";
+    QTest::newRow("localhost URL") << "qr" << kUri << true << -1 << kUri << CodeKind::KeyUri << "";
+    QTest::newRow("two codes, the second chosen")
+        << "two" << kUri << false << 1 << kAuth << CodeKind::Authentication << "";
+    QTest::newRow("two codes, none chosen") << "two" << kUri << false << -1 << "" << CodeKind::None << "";
+    QTest::newRow("image without a code") << "blank"
+                                          << "" << false << -1 << "" << CodeKind::None << "There is no QR code in %1";
+    QTest::newRow("not an image") << "text" << kUri << false << -1 << "" << CodeKind::None
+                                  << "%1 is not an image that can be read";
     QTest::newRow("oversized image") << "huge"
-                                     << "" << false << "" << CodeKind::None
+                                     << "" << false << -1 << "" << CodeKind::None
                                      << "The image is too large (20000 x 20000 pixels) to look for a code in it";
 }
 
@@ -238,6 +249,7 @@ void TestSQCodeDialog::droppedFile()
     QFETCH(QString, kindOfFile);
     QFETCH(QString, content);
     QFETCH(bool, viaLocalhost);
+    QFETCH(int, choice);
     QFETCH(QString, text);
     QFETCH(CodeKind, kind);
     QFETCH(QString, message);
@@ -247,6 +259,25 @@ void TestSQCodeDialog::droppedFile()
         if (!m_haveQrencode)
             QSKIP("qrencode is not installed");
         path = qrFile(content, QStringLiteral("dropped code.png"));
+    } else if (kindOfFile == QLatin1String("two")) {
+        if (!m_haveQrencode)
+            QSKIP("qrencode is not installed");
+        const QImage uri(qrFile(kUri, QStringLiteral("a.png")));
+        const QImage auth(qrFile(kAuth, QStringLiteral("b.png")));
+        QVERIFY(!uri.isNull() && !auth.isNull());
+        QImage both(uri.width() + auth.width() + 40, qMax(uri.height(), auth.height()) + 40, QImage::Format_RGB32);
+        both.fill(Qt::white);
+        QPainter p(&both);
+        p.drawImage(20, 20, uri);
+        p.drawImage(uri.width() + 20, 20, auth);
+        p.end();
+        path = m_dir.filePath(QStringLiteral("two codes.png"));
+        QVERIFY(both.save(path));
+    } else if (kindOfFile == QLatin1String("blank")) {
+        QImage blank(200, 200, QImage::Format_RGB32);
+        blank.fill(Qt::white);
+        path = m_dir.filePath(QStringLiteral("blank.png"));
+        QVERIFY(blank.save(path));
     } else {
         path = m_dir.filePath(kindOfFile == QLatin1String("text") ? QStringLiteral("code.txt")
                                                                   : QStringLiteral("huge.ppm"));
@@ -258,6 +289,7 @@ void TestSQCodeDialog::droppedFile()
     QVERIFY(!path.isEmpty());
 
     RecordingPrompter prompter;
+    prompter.codeChoice = choice;
     SQCodeDialog d;
     d.show();
     QVERIFY(QTest::qWaitForWindowExposed(&d));
@@ -276,7 +308,56 @@ void TestSQCodeDialog::droppedFile()
 
     QCOMPARE(edit(d)->toPlainText(), text);
     QCOMPARE(d.kind(), kind);
+    if (message.contains(QLatin1String("%1")))
+        message = message.arg(path);
     QCOMPARE(prompter.messages, message.isEmpty() ? QStringList() : QStringList{message});
+    if (kindOfFile == QLatin1String("two")) {
+        // Each code is offered by its kind; a Key URI without its secret.
+        QCOMPARE(prompter.codeChoices.size(), 1);
+        const QStringList labels = prompter.codeChoices.first();
+        QCOMPARE(labels.size(), 2);
+        QVERIFY2(labels.contains(QStringLiteral("QR Authenticator Code: otpauth://totp/ACME:alice@example.com")),
+                 qPrintable(labels.join('|')));
+        QVERIFY2(labels.at(1).startsWith(QLatin1String("SQ Authentication Code: SQ:0201;")),
+                 qPrintable(labels.join('|')));
+    } else {
+        QVERIFY(prompter.codeChoices.isEmpty());
+    }
+}
+
+void TestSQCodeDialog::droppedImage_data()
+{
+    QTest::addColumn<bool>("withCode");
+    QTest::newRow("image with a code") << true;
+    QTest::newRow("image without a code") << false;
+}
+
+void TestSQCodeDialog::droppedImage()
+{
+    QFETCH(bool, withCode);
+    QImage image(200, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    if (withCode) {
+        if (!m_haveQrencode)
+            QSKIP("qrencode is not installed");
+        QVERIFY(image.load(qrFile(kUri, QStringLiteral("image.png"))));
+    }
+    RecordingPrompter prompter;
+    SQCodeDialog d;
+    d.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&d));
+    QMimeData mime;
+    mime.setImageData(image);
+    QWidget* target = edit(d)->viewport();
+    const QPoint at = target->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    QCOMPARE(edit(d)->toPlainText(), withCode ? kUri : QString());
+    QCOMPARE(prompter.messages,
+             withCode ? QStringList() : QStringList{QStringLiteral("There is no QR code in this image")});
 }
 
 void TestSQCodeDialog::typingIsNotRefusedKeyByKey()

@@ -42,6 +42,11 @@ public:
         pageTitles << title;
         pages << html;
     }
+    int chooseCode(QWidget*, const QStringList& labels) override
+    {
+        codeChoices << labels;
+        return codeChoice;
+    }
 
     QStringList questionTitles() const
     {
@@ -71,6 +76,8 @@ public:
         answer = false;
         wrongAnswers.clear();
         choice = ExistingCardChoice::Abort;
+        codeChoices.clear();
+        codeChoice = -1;
     }
 
     QStringList titles;   // of every message and question, in order
@@ -85,4 +92,6 @@ public:
     bool answer = false;
     QList<WrongPasswordAnswer> wrongAnswers;
     ExistingCardChoice choice = ExistingCardChoice::Abort;
+    QList<QStringList> codeChoices; // the labels offered at each choice between codes
+    int codeChoice = -1;
 };

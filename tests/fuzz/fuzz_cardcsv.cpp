@@ -50,7 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QVector<Card> cards;
     const int rc = cardsFromCsv(text, cards);
     FUZZ_CHECK(rc == CsvImportOk || rc == CsvImportBadHeader || rc == CsvImportBadCellCount ||
-               rc == CsvImportBadCardCount || rc >= CsvImportCardError);
+               rc == CsvImportBadCardCount || rc == CsvImportHoldsNul || rc >= CsvImportCardError);
+    // A text holding U+0000, or a cell escaping to it, gives no card at all.
+    if (rc == CsvImportHoldsNul)
+        FUZZ_CHECK(cards.isEmpty());
     if (rc >= CsvImportCardError)
         FUZZ_CHECK(cards.size() == rc - CsvImportCardError);
     if (rc != CsvImportOk || cards.isEmpty())

@@ -32,6 +32,9 @@ int expectedResult(const QByteArray& bytes, bool encrypted, int* cardCount)
             return CsvImportWrongKey;
         plain = opened.mid(int(qstrlen(kCsvPlainMarker)));
     }
+    // A NUL byte refuses the file whole; text conversion would stop there.
+    if (plain.contains('\0'))
+        return CsvImportHoldsNul;
     QVector<Card> cards;
     const int rc = cardsFromCsv(QString::fromUtf8(plain), cards);
     *cardCount = cards.size();

@@ -207,7 +207,12 @@ void TestMainWindowTools::encryptedCsvRoundTripRenamesDuplicate()
              << answer(QDialog::Rejected);
     press(w.get(), "CardImportButton");
     QCOMPARE(m_dialogsRun, (QStringList{"QFileDialog", "ChooseKeyDialog", "QInputDialog", "QInputDialog"}));
-    QCOMPARE(m_prompter.messages, QStringList{"1 cards imported from CSV"});
+    // The card left out (which one comes second depends on the store's order) is named, with why.
+    QCOMPARE(m_prompter.messages.size(), 1);
+    const QString head = QStringLiteral("1 cards imported from CSV\n\nNot imported:\n");
+    QVERIFY2(m_prompter.messages.first() == head + "Beta: " + csvDuplicateReason() ||
+                 m_prompter.messages.first() == head + "Alpha, \"the first\": " + csvDuplicateReason(),
+             qPrintable(m_prompter.messages.first()));
     QStringList stored;
     for (const Card& c : storedCards())
         stored << c.description();

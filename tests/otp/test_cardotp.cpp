@@ -30,8 +30,11 @@ public:
         drift = d;
         checked = t;
     }
+    QString lastDriftFailure() const override { return failed; }
+    void storeDriftFailure(const QString& t) override { failed = t; }
     int drift = 0;
     QString checked;
+    QString failed;
 };
 
 const QDateTime kNow = QDateTime::fromSecsSinceEpoch(1234567890, Qt::UTC);
@@ -63,6 +66,8 @@ private slots:
     void freshMeasurementIsUsed();
     void lastCounterStillWorks();
     void passwordOfTheMomentShown();
+    void failedCheckWaitsAnHour_data();
+    void failedCheckWaitsAnHour();
 };
 
 void TestCardOtp::refusals_data()
@@ -287,6 +292,74 @@ void TestCardOtp::passwordOfTheMomentShown()
     QCOMPARE(computeCardOTP(&c, true, ctx, &password, &text), int(CardOtpOk));
     QCOMPARE(password, generateTOTPAt(8, kRfcBase64, 0, clicked + 14));
     QVERIFY(password != generateTOTPAt(8, kRfcBase64, 0, clicked));
+}
+
+void TestCardOtp::failedCheckWaitsAnHour_data()
+{
+    QTest::addColumn<bool>("decider"); // confirmAfterRecentFailure set (and answering No)
+    QTest::newRow("window: no question within the hour") << false;
+    QTest::newRow("a caller that decides itself") << true;
+}
+
+void TestCardOtp::failedCheckWaitsAnHour()
+{
+    QFETCH(bool, decider);
+    Card c = otpCard("01", 8, 0);
+    MemoryStore store;
+    store.checked = stamp(kNow.addDays(-8));
+    int checks = 0, asked = 0, decided = 0;
+    QDateTime decidedOn;
+    CardOtpContext ctx;
+    ctx.store = &store;
+    ctx.runTimeCheck = [&] {
+        ++checks;
+        return false;
+    };
+    ctx.confirmUnvalidatedTime = [&] {
+        ++asked;
+        return true;
+    };
+    if (decider) {
+        ctx.confirmAfterRecentFailure = [&](const QDateTime& failedAt) {
+            ++decided;
+            decidedOn = failedAt;
+            return false;
+        };
+    }
+    QString password, text;
+    ctx.nowUtc = kNow;
+    QCOMPARE(computeCardOTP(&c, true, ctx, &password, &text), int(CardOtpOk));
+    QCOMPARE(checks, 1);
+    QCOMPARE(asked, 1);
+    QCOMPARE(store.failed, stamp(kNow));
+
+    // 59 minutes later: no check, no question.
+    ctx.nowUtc = kNow.addSecs(59 * 60);
+    QCOMPARE(computeCardOTP(&c, true, ctx, &password, &text), decider ? int(CardOtpDeclined) : int(CardOtpOk));
+    QCOMPARE(checks, 1);
+    QCOMPARE(asked, 1);
+    QCOMPARE(decided, decider ? 1 : 0);
+    if (decider)
+        QCOMPARE(decidedOn, kNow);
+    QCOMPARE(store.failed, stamp(kNow));
+
+    // An hour on, the check runs again.
+    ctx.nowUtc = kNow.addSecs(3600);
+    QCOMPARE(computeCardOTP(&c, true, ctx, &password, &text), int(CardOtpOk));
+    QCOMPARE(checks, 2);
+    QCOMPARE(asked, 2);
+    QCOMPARE(store.failed, stamp(kNow.addSecs(3600)));
+
+    // A failure stamped ahead of the clock (the clock was set back) does not hold the check off.
+    store.failed = stamp(kNow.addDays(1));
+    QCOMPARE(computeCardOTP(&c, true, ctx, &password, &text), int(CardOtpOk));
+    QCOMPARE(checks, 3);
+
+    // A check that is not run (no way to run one) records nothing.
+    store.failed.clear();
+    ctx.runTimeCheck = nullptr;
+    QCOMPARE(computeCardOTP(&c, true, ctx, &password, &text), int(CardOtpOk));
+    QVERIFY(store.failed.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestCardOtp)

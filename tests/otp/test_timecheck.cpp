@@ -26,6 +26,10 @@ struct Reply
     int length = 48;
     int stratum = 2;
     quint32 unixTime = 1700000000u;
+    int mode = 4;
+    int leap = 0;
+    bool echoOrigin = true;
+    bool zeroTransmit = false;
 };
 
 class NtpResponder
@@ -81,9 +85,11 @@ private:
             if (r.kind == Reply::Silent)
                 continue;
             QByteArray out(qMax(r.length, 48), '\0');
-            out[0] = 0x1C; // version 3, mode 4 (server)
+            out[0] = static_cast<char>((r.leap << 6) | (3 << 3) | r.mode); // version 3
             out[1] = static_cast<char>(r.stratum);
-            const quint32 ntp = r.unixTime + kNtpToUnix;
+            if (r.echoOrigin && n >= 48)
+                std::memcpy(out.data() + 24, buf + 40, 8);
+            const quint32 ntp = r.zeroTransmit ? 0u : r.unixTime + kNtpToUnix;
             out[40] = static_cast<char>(ntp >> 24);
             out[41] = static_cast<char>(ntp >> 16);
             out[42] = static_cast<char>(ntp >> 8);
@@ -148,6 +154,14 @@ Reply silent()
     return r;
 }
 
+// A full answer with one thing wrong.
+Reply bad(void (*spoil)(Reply&))
+{
+    Reply r;
+    spoil(r);
+    return r;
+}
+
 Reply fromOtherPort()
 {
     Reply r;
@@ -195,6 +209,20 @@ void TestTimeCheck::replies_data()
     QTest::newRow("47 bytes, then stratum 0") << QList<Reply>{answer(47), answer(48, 0)} << 0u << 2;
     QTest::newRow("answer from another port ignored") << QList<Reply>{fromOtherPort(), fromOtherPort()} << 0u << 2;
     QTest::newRow("answer from another port, then good") << QList<Reply>{fromOtherPort(), answer(48)} << t << 2;
+    QTest::newRow("stratum 15") << QList<Reply>{answer(48, 15)} << t << 1;
+    QTest::newRow("stratum 16") << QList<Reply>{answer(48, 16)} << 0u << 1;
+    QTest::newRow("stratum 255") << QList<Reply>{answer(48, 255)} << 0u << 1;
+    QTest::newRow("mode 1") << QList<Reply>{bad([](Reply& r) { r.mode = 1; })} << 0u << 1;
+    QTest::newRow("mode 3 (a client's request)") << QList<Reply>{bad([](Reply& r) { r.mode = 3; })} << 0u << 1;
+    QTest::newRow("mode 5 (broadcast)") << QList<Reply>{bad([](Reply& r) { r.mode = 5; })} << 0u << 1;
+    QTest::newRow("leap indicator 3") << QList<Reply>{bad([](Reply& r) { r.leap = 3; })} << 0u << 1;
+    QTest::newRow("leap indicator 1") << QList<Reply>{bad([](Reply& r) { r.leap = 1; })} << t << 1;
+    QTest::newRow("transmit time zero") << QList<Reply>{bad([](Reply& r) { r.zeroTransmit = true; })} << 0u << 1;
+    QTest::newRow("origin not echoed") << QList<Reply>{bad([](Reply& r) { r.echoOrigin = false; }),
+                                                       bad([](Reply& r) { r.echoOrigin = false; })}
+                                       << 0u << 2;
+    QTest::newRow("origin not echoed, then good")
+        << QList<Reply>{bad([](Reply& r) { r.echoOrigin = false; }), answer(48)} << t << 2;
 }
 
 void TestTimeCheck::replies()
@@ -213,13 +241,19 @@ void TestTimeCheck::replies()
 
 void TestTimeCheck::requestIsAClientPacket()
 {
-    NtpResponder responder({answer()});
+    NtpResponder responder({answer(), answer()});
+    QVERIFY(ntpGetTime("127.0.0.1", localServers(responder.port())) != 0);
     QVERIFY(ntpGetTime("127.0.0.1", localServers(responder.port())) != 0);
     const QList<QByteArray> requests = responder.requests();
-    QCOMPARE(requests.size(), 1);
-    QByteArray expected(48, '\0');
-    expected[0] = 0x1B;
-    QCOMPARE(requests.first(), expected);
+    QCOMPARE(requests.size(), 2);
+    for (const QByteArray& request : requests) {
+        QCOMPARE(request.size(), 48);
+        QCOMPARE(request.at(0), char(0x1B));
+        QCOMPARE(request.mid(1, 39), QByteArray(39, '\0'));
+    }
+    // The transmit time-stamp is random, so no two requests can be answered by one forged reply.
+    QVERIFY(requests.at(0).mid(40) != QByteArray(8, '\0'));
+    QVERIFY(requests.at(0).mid(40) != requests.at(1).mid(40));
 }
 
 void TestTimeCheck::hostChoice_data()

@@ -41,6 +41,15 @@ QByteArray settingsFile(const QString& inner)
     return (QStringLiteral("<!DOCTYPE KVOSettings>\n<settings>") + inner + QStringLiteral("</settings>\n")).toUtf8();
 }
 
+// The language element inside levels - 1 wrappers, so that it sits at that depth counting the root.
+QString nested(int levels)
+{
+    QString inner = QStringLiteral("<language>it_IT</language>");
+    for (int i = 2; i < levels; ++i)
+        inner = QStringLiteral("<a>") + inner + QStringLiteral("</a>");
+    return inner;
+}
+
 } // namespace
 
 class TestSettings : public QObject
@@ -200,6 +209,10 @@ void TestSettings::unusableFileReplaced_data()
     QByteArray utf16("\xff\xfe", 2);
     utf16.append(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
     QTest::newRow("UTF-16") << utf16;
+    QTest::newRow("17 levels deep") << settingsFile(nested(17));
+    // 980 KB, under the size cap: the document parser would run out of stack.
+    QTest::newRow("140,000 levels deep") << settingsFile(QStringLiteral("<a>").repeated(140000) +
+                                                         QStringLiteral("</a>").repeated(140000));
     QTest::newRow("absurd size") << settingsFile(it + QStringLiteral("<email>") +
                                                  QString(int(Settings::kMaxFileSize), QLatin1Char('x')) +
                                                  QStringLiteral("</email>"));
@@ -244,6 +257,8 @@ void TestSettings::elementValues_data()
     QTest::newRow("nested element found") << "<profile><name>Ada</name></profile>"
                                           << "name"
                                           << "Ada";
+    QTest::newRow("16 levels deep") << nested(16) << "language"
+                                    << "it_IT";
     QTest::newRow("first of two taken") << "<name>first</name><name>second</name>"
                                         << "name"
                                         << "first";
