@@ -23,6 +23,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -117,6 +118,8 @@ int main(int argc, char** argv)
     const QString target = home.path() + QStringLiteral("/target/");
     if (!makeVault(source, objects) || !makeVault(target, objects) || !makeCards(source, storageKey, count))
         return 1;
+    // The set-up's files reach the disk before anything is timed.
+    ::sync();
     const QString file = home.path() + QStringLiteral("/cards.csv.enc");
     const QString key = QStringLiteral("bench csv key");
 
