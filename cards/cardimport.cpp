@@ -22,15 +22,28 @@ bool CardImportRule::parseMode(const QString& text, Mode* mode)
 
 QString CardImportRule::freeDescription(const Card& incoming, const QVector<Card>& stored)
 {
+    return freeDescription(incoming, CardNameIndex(stored));
+}
+
+QString CardImportRule::freeDescription(const Card& incoming, const CardNameIndex& names)
+{
     for (int n = 2;; ++n) {
         const QString suffix = QStringLiteral(" (%1)").arg(n);
         const QString candidate = incoming.description().left(Card::kMaxDescriptionLength - suffix.size()) + suffix;
-        bool taken = false;
-        for (const Card& c : stored)
-            taken = taken || (c.categoryId() == incoming.categoryId() && c.description() == candidate);
-        if (!taken)
+        if (!names.contains(incoming.categoryId(), candidate))
             return candidate;
     }
+}
+
+void CardImportRule::catchUpIndex()
+{
+    // The import only appends while the rule is asked; anything else starts over.
+    if (m_indexed > m_stored.size()) {
+        m_names = CardNameIndex();
+        m_indexed = 0;
+    }
+    for (; m_indexed < m_stored.size(); ++m_indexed)
+        m_names.insert(m_stored.at(m_indexed), m_indexed);
 }
 
 CsvDuplicateResolver CardImportRule::resolver()
@@ -58,12 +71,13 @@ QStringList CardImportRule::notImportedLines() const
 
 bool CardImportRule::resolve(const Card& incoming, QString& newDescription)
 {
+    catchUpIndex();
     Outcome outcome;
     outcome.description = incoming.description();
     outcome.typeId = incoming.categoryId();
     switch (m_mode) {
     case Rename:
-        newDescription = freeDescription(incoming, m_stored);
+        newDescription = freeDescription(incoming, m_names);
         outcome.kind = Outcome::Renamed;
         outcome.renamedTo = newDescription;
         m_outcomes.append(outcome);
@@ -73,10 +87,10 @@ bool CardImportRule::resolve(const Card& incoming, QString& newDescription)
         if (m_ask && m_ask(incoming, newDescription))
             return true;
         break;
-    case Overwrite:
-        for (Card& stored : m_stored) {
-            if (stored.categoryId() != incoming.categoryId() || stored.description() != incoming.description())
-                continue;
+    case Overwrite: {
+        const int position = m_names.firstPosition(incoming.categoryId(), incoming.description());
+        if (position >= 0) {
+            Card& stored = m_stored[position];
             Card updated = stored;
             updated.setIconName(incoming.iconName());
             updated.setTags(incoming.tags());
@@ -97,6 +111,7 @@ bool CardImportRule::resolve(const Card& incoming, QString& newDescription)
             return false;
         }
         break;
+    }
     case Skip:
         break;
     }

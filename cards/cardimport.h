@@ -5,6 +5,7 @@
 
 #include "cards/card.h"
 #include "cards/cardcsv.h"
+#include "cards/cardnameindex.h"
 
 #include <QString>
 #include <QVector>
@@ -52,10 +53,15 @@ public:
 
 private:
     bool resolve(const Card& incoming, QString& newDescription);
+    static QString freeDescription(const Card& incoming, const CardNameIndex& names);
+    // Indexes the cards appended to the stored list since the last call.
+    void catchUpIndex();
 
     Mode m_mode;
     const CardStore& m_store;
     QVector<Card>& m_stored;
     AskCallback m_ask;
+    CardNameIndex m_names;
+    int m_indexed = 0;
     QVector<Outcome> m_outcomes;
 };

@@ -5,10 +5,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
+
+#include <algorithm>
 
 #include "cards/card.h"
 #include "cards/cardxml.h"
 #include "crypto/atomicfile.h"
+#include "crypto/atomicfilebatch.h"
 #include "crypto/cryptobytes.h"
 #include "vault/folderlock.h"
 
@@ -50,20 +55,18 @@ bool cardFileExists(const Card& card, const QString& folder)
     return isSafeId(card.id()) && QFileInfo::exists(cardFilePath(folder, card.id()));
 }
 
-int saveCard(Card& card, const QString& folder, const QByteArray& key, CardSaveOptions options, QString* error,
-             const CardClock& clock)
+namespace {
+
+// Everything of a save but the write: the card as it will be stored and its file. An
+// unchanged update sets *unchanged and prepares nothing. 0 or 1 (error set).
+int prepareSave(Card& card, const QString& folder, const QByteArray& key, CardSaveOptions options, QString* error,
+                const CardClock& clock, Card* next, QByteArray* encrypted, bool* unchanged)
 {
     const bool isUpdate = options.testFlag(CardSaveUpdate);
     const bool keepDate = options.testFlag(CardSaveKeepDate);
     const bool keepStatus = options.testFlag(CardSaveKeepStatus);
     const bool keepId = options.testFlag(CardSaveKeepId);
-    // The window and kivo-cli never write one vault at once.
-    FolderLock lock(folder);
-    if (lock.acquire() == FolderLock::Busy) {
-        if (error)
-            *error = QCoreApplication::translate("CardStore", "the vault is in use by %1").arg(lock.holder());
-        return 1;
-    }
+    *unchanged = false;
     if (!keepId && !isUpdate) {
         card.renewId();
         while (cardFileExists(card, folder))
@@ -86,11 +89,13 @@ int saveCard(Card& card, const QString& folder, const QByteArray& key, CardSaveO
 
     if (isUpdate) {
         Card stored;
-        if (loadCard(stored, path, key) == CardLoadOk && card.sameStoredContent(stored))
+        if (loadCard(stored, path, key) == CardLoadOk && card.sameStoredContent(stored)) {
+            *unchanged = true;
             return 0;
+        }
     }
 
-    Card next = card;
+    *next = card;
     if (!keepDate) {
         const QDateTime now = nowUtc(clock);
         const QDateTime previous = card.lastUpdate();
@@ -101,28 +106,61 @@ int saveCard(Card& card, const QString& folder, const QByteArray& key, CardSaveO
         t = t.addMSecs(-t.time().msec());
         if (previous.isValid() && t <= previous.toUTC())
             t = previous.toUTC().addSecs(1);
-        next.setLastUpdate(t);
+        next->setLastUpdate(t);
     }
     if (!keepStatus) {
-        const QChar s = next.syncStatus();
+        const QChar s = next->syncStatus();
         if (!isUpdate)
-            next.setSyncStatusRaw(QLatin1Char('N'));
+            next->setSyncStatusRaw(QLatin1Char('N'));
         else if (s.toUpper() != QLatin1Char('N') && !s.isSpace() && !s.isNull())
-            next.setSyncStatusRaw(QLatin1Char('C'));
+            next->setSyncStatusRaw(QLatin1Char('C'));
     }
 
     QString xml;
-    if (cardToXml(next, &xml) != CardXmlOk)
+    if (cardToXml(*next, &xml) != CardXmlOk) {
+        if (error)
+            *error = QCoreApplication::translate("CardStore", "The card cannot be written") +
+                     QStringLiteral(" Filename: ") + path;
         return 1;
+    }
     QByteArray plain = xml.toUtf8();
-    const QByteArray encrypted = encryptBytes(plain, key);
+    xml.fill(QChar(0));
+    *encrypted = encryptBytes(plain, key);
     wipeBytes(plain);
-    if (encrypted.isEmpty()) {
+    if (encrypted->isEmpty()) {
         if (error)
             *error =
                 QCoreApplication::translate("CardStore", "Encryption failed") + QStringLiteral(" Filename: ") + path;
         return 1;
     }
+    return 0;
+}
+
+QString lockBusyText(const FolderLock& lock)
+{
+    return QCoreApplication::translate("CardStore", "the vault is in use by %1").arg(lock.holder());
+}
+
+} // namespace
+
+int saveCard(Card& card, const QString& folder, const QByteArray& key, CardSaveOptions options, QString* error,
+             const CardClock& clock)
+{
+    // The window and kivo-cli never write one vault at once.
+    FolderLock lock(folder);
+    if (lock.acquire() == FolderLock::Busy) {
+        if (error)
+            *error = lockBusyText(lock);
+        return 1;
+    }
+    Card next;
+    QByteArray encrypted;
+    bool unchanged = false;
+    if (prepareSave(card, folder, key, options, error, clock, &next, &encrypted, &unchanged) != 0)
+        return 1;
+    if (unchanged)
+        return 0;
+    const QString path = cardFilePath(folder, card.id());
     QString why;
     if (!writeFileAtomically(path, encrypted, &why)) {
         if (error)
@@ -130,6 +168,76 @@ int saveCard(Card& card, const QString& folder, const QByteArray& key, CardSaveO
         return 1;
     }
     card = next;
+    return 0;
+}
+
+int saveNewCards(QVector<Card>& cards, const QString& folder, const QByteArray& key, CardSaveOptions options,
+                 QVector<CardSaveFailure>* failures, QString* error, const CardClock& clock)
+{
+    if (options.testFlag(CardSaveUpdate)) {
+        if (error)
+            *error = QStringLiteral("saveNewCards: new cards only");
+        return 1;
+    }
+    FolderLock lock(folder);
+    if (lock.acquire() == FolderLock::Busy) {
+        if (error)
+            *error = lockBusyText(lock);
+        return 1;
+    }
+    const auto fail = [failures](int index, const QString& why) {
+        if (failures)
+            failures->append(CardSaveFailure{index, why});
+    };
+    AtomicFileBatch batch;
+    QVector<Card> next(cards.size());
+    QVector<int> written;
+    QHash<QString, int> byPath;
+    QSet<QString> ids;
+    for (int i = 0; i < cards.size(); ++i) {
+        Card& card = cards[i];
+        QByteArray encrypted;
+        bool unchanged = false;
+        QString why;
+        int rc = prepareSave(card, folder, key, options, &why, clock, &next[i], &encrypted, &unchanged);
+        // A fresh id is also kept apart from the others of the batch.
+        while (rc == 0 && !options.testFlag(CardSaveKeepId) && ids.contains(card.id()))
+            rc = prepareSave(card, folder, key, options, &why, clock, &next[i], &encrypted, &unchanged);
+        const QString path = cardFilePath(folder, card.id());
+        if (rc == 0 && byPath.contains(path)) {
+            rc = 1;
+            why = QCoreApplication::translate("CardStore", "Another card of this import has the same id") +
+                  QStringLiteral(" Filename: ") + path;
+        }
+        if (rc == 0 && !batch.add(path, encrypted, &why)) {
+            rc = 1;
+            why += QStringLiteral(" Filename: ") + path;
+        }
+        wipeBytes(encrypted);
+        if (rc != 0) {
+            fail(i, why);
+            continue;
+        }
+        ids.insert(card.id());
+        byPath.insert(path, i);
+        written.append(i);
+    }
+    QSet<int> lost;
+    const QVector<AtomicFileBatch::Failure> notReplaced = batch.commit();
+    for (const AtomicFileBatch::Failure& f : notReplaced) {
+        const int i = byPath.value(f.path, -1);
+        if (i < 0)
+            continue;
+        lost.insert(i);
+        fail(i, f.error + QStringLiteral(" Filename: ") + f.path);
+    }
+    for (int i : qAsConst(written)) {
+        if (!lost.contains(i))
+            cards[i] = next[i];
+    }
+    if (failures)
+        std::sort(failures->begin(), failures->end(),
+                  [](const CardSaveFailure& a, const CardSaveFailure& b) { return a.index < b.index; });
     return 0;
 }
 
@@ -245,6 +353,12 @@ CardStore::~CardStore()
 int CardStore::save(Card& card, CardSaveOptions options, QString* error) const
 {
     return saveCard(card, m_folder, m_key, options, error, m_clock);
+}
+
+int CardStore::saveNew(QVector<Card>& cards, CardSaveOptions options, QVector<CardSaveFailure>* failures,
+                       QString* error) const
+{
+    return saveNewCards(cards, m_folder, m_key, options, failures, error, m_clock);
 }
 
 int CardStore::load(Card& card, const QString& id) const

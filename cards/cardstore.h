@@ -57,6 +57,22 @@ enum CardDeleteMode { CardDeleteSoft = 0, CardDeleteHard = 1 };
 [[nodiscard]] int saveCard(Card& card, const QString& folder, const QByteArray& key, CardSaveOptions options,
                            QString* error = nullptr, const CardClock& clock = CardClock());
 
+// A card a batch save could not write: its index in the batch and the reason.
+struct CardSaveFailure
+{
+    int index = -1;
+    QString error;
+};
+
+// New cards (imports) saved as saveCard(CardSaveNew | options) saves each, under one hold of
+// the folder lock and with one flush to disk for all: every file is still written whole
+// or not at all. Each card written is updated as saveCard updates it; every other one is
+// named in failures (by index, in order) and left as it was. 1 (error set) when nothing
+// could be tried (the vault in use, an update asked for), else 0.
+[[nodiscard]] int saveNewCards(QVector<Card>& cards, const QString& folder, const QByteArray& key,
+                               CardSaveOptions options, QVector<CardSaveFailure>* failures, QString* error = nullptr,
+                               const CardClock& clock = CardClock());
+
 // 0 or a CardLoadResult / cardFromXml code. The id comes from the file name.
 [[nodiscard]] int loadCard(Card& card, const QString& path, const QByteArray& key);
 
@@ -93,6 +109,8 @@ public:
     bool hasKey() const { return !m_key.isEmpty(); }
 
     [[nodiscard]] int save(Card& card, CardSaveOptions options = CardSaveNew, QString* error = nullptr) const;
+    [[nodiscard]] int saveNew(QVector<Card>& cards, CardSaveOptions options, QVector<CardSaveFailure>* failures,
+                              QString* error = nullptr) const;
     [[nodiscard]] int load(Card& card, const QString& id) const;
     [[nodiscard]] int loadAll(QVector<Card>& cards, QStringList* failedIds = nullptr) const;
     [[nodiscard]] bool remove(Card& card, CardDeleteMode mode = CardDeleteSoft) const;

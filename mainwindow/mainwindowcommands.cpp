@@ -149,11 +149,13 @@ void MainWindow::importButton_released()
     ctx.dataFolder = dataFolderPath();
     ctx.runDialog = [this](QDialog* d) { return runDialog(d); };
     const int imported = CsvCommands::importCards(ctx);
-    wipeBytes(ctx.storageKey);
     if (imported > 0) {
-        loadCards();
+        // The list in hand holds every card as the import saved it: reading back every
+        // card file would only cost time.
+        m_index.reset(cards, ctx.storageKey);
         refreshCategoryTree();
         refreshTagsTree();
         refreshCardList();
     }
+    wipeBytes(ctx.storageKey);
 }

@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -92,6 +93,10 @@ private slots:
     void loadAllSkipsBadAndTombstones();
     void unsafeIdRefused();
     void killedSaveLeavesOldOrNew();
+    void batchSavesAsOneByOne();
+    void batchNamesCardsNotSaved();
+    void batchFullDiskNamesTheCard();
+    void killedBatchLeavesWholeCards();
 
 private:
     QTemporaryDir m_dir;
@@ -441,6 +446,121 @@ void TestCardStore::killedSaveLeavesOldOrNew()
         QVector<Card> all;
         QCOMPARE(loadCardsFromStorage(m_folder, kKey, all), 0);
         QCOMPARE(all.size(), 1);
+    }
+}
+
+void TestCardStore::batchSavesAsOneByOne()
+{
+    QVector<Card> cards{webCard("One"), webCard("Two"), webCard("Three")};
+    const QString firstId = cards.at(0).id();
+    QVector<CardSaveFailure> failures;
+    QCOMPARE(saveNewCards(cards, m_folder, kKey, CardSaveNew, &failures, nullptr, [] { return at(8, 0, 0); }), 0);
+    QVERIFY(failures.isEmpty());
+    QVERIFY(cards.at(0).id() != firstId);
+    QSet<QString> ids;
+    for (const Card& c : cards) {
+        ids.insert(c.id());
+        QCOMPARE(c.syncStatus(), QChar('N'));
+        QCOMPARE(c.lastUpdate(), at(8, 0, 0));
+        Card r;
+        QCOMPARE(loadCardById(r, c.id(), m_folder, kKey), 0);
+        QVERIFY(r.sameStoredContent(c));
+        QCOMPARE(r.lastUpdate(), at(8, 0, 0));
+    }
+    QCOMPARE(ids.size(), 3);
+    // Only the card files and the lock file: no temporary is left.
+    QCOMPARE(QDir(m_folder).entryList({"*.crd*"}, QDir::Files | QDir::Hidden).size(), 3);
+
+    // Kept dates, statuses and ids, as saveCard keeps them.
+    QVector<Card> kept{webCard("Kept")};
+    kept[0].setLastUpdate(at(7, 0, 0));
+    kept[0].setSyncStatusRaw(QLatin1Char('c'));
+    const QString keptId = kept.at(0).id();
+    QCOMPARE(saveNewCards(kept, m_folder, kKey, CardSaveKeepId | CardSaveKeepDate | CardSaveKeepStatus, &failures), 0);
+    QVERIFY(failures.isEmpty());
+    Card r;
+    QCOMPARE(loadCardById(r, keptId, m_folder, kKey), 0);
+    QCOMPARE(r.lastUpdate(), at(7, 0, 0));
+    QCOMPARE(r.syncStatus(), QChar('c'));
+}
+
+void TestCardStore::batchNamesCardsNotSaved()
+{
+    QTemporaryDir outside;
+    QVector<Card> cards{webCard("Fine"), webCard("Evil"), webCard("Twin A"), webCard("Twin B")};
+    cards[1].setId("../" + QDir(outside.path()).dirName() + "/X");
+    cards[3].setId(cards.at(2).id());
+    const Card evil = cards.at(1);
+    QVector<CardSaveFailure> failures;
+    QCOMPARE(saveNewCards(cards, m_folder, kKey, CardSaveKeepId, &failures), 0);
+    QCOMPARE(failures.size(), 2);
+    QCOMPARE(failures.at(0).index, 1);
+    QCOMPARE(failures.at(1).index, 3);
+    QVERIFY(failures.at(0).error.contains(" Filename: "));
+    QVERIFY(failures.at(1).error.contains(" Filename: "));
+    QVERIFY(QDir(outside.path()).entryList(QDir::Files).isEmpty());
+    QCOMPARE(cards.at(1).syncStatus(), evil.syncStatus());
+    QVector<Card> all;
+    QCOMPARE(loadCardsFromStorage(m_folder, kKey, all), 0);
+    QCOMPARE(all.size(), 2);
+
+    // Updates go one by one through saveCard.
+    QString error;
+    QCOMPARE(saveNewCards(cards, m_folder, kKey, CardSaveUpdate, &failures, &error), 1);
+    QVERIFY(!error.isEmpty());
+}
+
+void TestCardStore::batchFullDiskNamesTheCard()
+{
+    QVector<Card> cards{webCard("Small"), webCard("Large"), webCard("Small too")};
+    cards[1].fieldAt(3)->setContent(QString(6000, QChar('x')));
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit small = old;
+    small.rlim_cur = 4096;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+    QVector<CardSaveFailure> failures;
+    const int rc = saveNewCards(cards, m_folder, kKey, CardSaveNew, &failures);
+    setrlimit(RLIMIT_FSIZE, &old);
+    QCOMPARE(rc, 0);
+    QCOMPARE(failures.size(), 1);
+    QCOMPARE(failures.at(0).index, 1);
+    QVERIFY(failures.at(0).error.contains(" Filename: "));
+    QVector<Card> all;
+    QCOMPARE(loadCardsFromStorage(m_folder, kKey, all), 0);
+    QCOMPARE(all.size(), 2);
+    QCOMPARE(QDir(m_folder).entryList({"*.crd*"}, QDir::Files | QDir::Hidden).size(), 2);
+}
+
+void TestCardStore::killedBatchLeavesWholeCards()
+{
+    for (int round = 0; round < 8; ++round) {
+        const pid_t pid = fork();
+        QVERIFY(pid >= 0);
+        if (pid == 0) {
+            for (;;) {
+                QVector<Card> cards;
+                for (int i = 0; i < 50; ++i)
+                    cards.append(webCard(QString("Batch card %1").arg(i)));
+                if (saveNewCards(cards, m_folder, kKey, CardSaveNew, nullptr) != 0)
+                    _exit(4);
+            }
+        }
+        QThread::usleep(20000 + QRandomGenerator::global()->bounded(60000));
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        QVERIFY(WIFSIGNALED(status));
+        // Every card file reads whole; a kill leaves at most temporaries beside them.
+        const QStringList files = QDir(m_folder).entryList({"*.crd"}, QDir::Files);
+        for (const QString& name : files) {
+            Card r;
+            QCOMPARE(loadCard(r, m_folder + name, kKey), 0);
+        }
+        const QStringList others = QDir(m_folder).entryList({"*.crd?*"}, QDir::Files | QDir::Hidden);
+        for (const QString& name : others)
+            QVERIFY2(QRegularExpression("^[^.]+\\.crd\\.[A-Za-z0-9]{6}$").match(name).hasMatch(), qPrintable(name));
     }
 }
 
