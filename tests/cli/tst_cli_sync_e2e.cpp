@@ -385,10 +385,11 @@ void TestCliSyncE2e::restartLosesNothing()
     QCOMPARE(cli(a, {"rm", "Two"}, kPassword + "\n").code, 0);
     QCOMPARE(cli(a, {"edit", "Three", "--field", "Password=drei"}, kPassword + "\n").code, 0);
     QCOMPARE(sync(a, kPassword + "\n").code, 0);
-
     const QMap<QString, QByteArray> cardsOfA = cardFiles(a);
 
     stopServer();
+    if (QTest::currentTestFailed())
+        return;
     startServer();
     if (QTest::currentTestFailed())
         return;
@@ -399,6 +400,7 @@ void TestCliSyncE2e::restartLosesNothing()
     QCOMPARE(r.json().value("sent").toInt(), 2);
     QCOMPARE(r.json().value("received").toInt(), 0);
     QCOMPARE(r.json().value("deleted").toInt(), 0);
+    QCOMPARE(cardFiles(a), cardsOfA);
 
     // A fresh device takes over the key set and receives every live card, the edit included.
     const QString c = vault("restartC", kPassword);
