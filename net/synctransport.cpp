@@ -66,7 +66,9 @@ void SyncTransport::abortAll()
             continue;
         m_steps.remove(reply);
         reply->disconnect(this);
-        reply->abort();
+        // Deleting a reply stops its request. abort() would too, but a reply whose connection
+        // has just closed may still have its error queued; Qt warns on stderr when that error
+        // arrives after the abort (once per reply in flight, hundreds in an upload).
         reply->deleteLater();
     }
 }

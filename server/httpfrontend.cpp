@@ -6,6 +6,7 @@
 #include <httplib.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
+#include <sys/socket.h>
 
 #include <chrono>
 
@@ -84,6 +85,13 @@ bool HttpFrontend::bind(const std::string& certChain, const std::string& key, st
                        {"addr", req.remote_addr}});
     });
 
+    // SO_REUSEADDR lets a restart bind while the old connections linger in TIME_WAIT. Not the
+    // library's default SO_REUSEPORT: with it a second server starts on a port in use, and
+    // the kernel hands each new connection to either of the two (and their databases).
+    m_server->set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
     if (!m_server->bind_to_port(m_config.listenHost, m_config.port)) {
         *error = "cannot listen on " + m_config.listenHost + ":" + std::to_string(m_config.port);
         return false;

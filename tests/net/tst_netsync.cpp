@@ -47,6 +47,18 @@ QByteArray entropy(char seed)
     return QByteArray(1024, seed);
 }
 
+// Warnings printed during a sync: kivo-cli passes them to its user's terminal.
+QStringList* g_warnings = nullptr;
+QtMessageHandler g_previousHandler = nullptr;
+
+void recordWarning(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (g_warnings && type == QtWarningMsg)
+        g_warnings->append(message);
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
 } // namespace
 
 class TestNetSync : public QObject
@@ -481,7 +493,7 @@ void TestNetSync::err92GoesOnOnlyInStep22()
 void TestNetSync::transport_data()
 {
     QTest::addColumn<QString>("cert");
-    QTest::addColumn<int>("mode"); // 0 answer, 1 close, 2 slow but in time
+    QTest::addColumn<int>("mode"); // 0 answer, 1 close, 2 slow but in time, 3 close uploads in flight
     QTest::addColumn<int>("errorClass");
     QTest::addColumn<QString>("textStart");
     QTest::addColumn<QString>("textHas");
@@ -496,6 +508,8 @@ void TestNetSync::transport_data()
                                        << "";
     QTest::newRow("slow answer") << "good" << 2 << 0 << ""
                                  << "";
+    QTest::newRow("connection closed, uploads in flight") << "good" << 3 << -200 << "Network error "
+                                                          << "";
 }
 
 void TestNetSync::transport()
@@ -516,9 +530,23 @@ void TestNetSync::transport()
                 1500};
         });
     }
+    QList<CardRecord> records;
+    if (mode == 3) {
+        m_fake.overrides.insert("STEP31", [](const Form&) { return ResponderReply{QByteArray(), 0, true}; });
+        for (int i = 0; i < 12; ++i)
+            records << writeCard(QStringLiteral("%1").arg(i, 32, 16, QLatin1Char('0')).toUpper(), ' ', true,
+                                 m_storageKey);
+    }
     m_timeouts.stepMs = 5000;
     NetSync* sync = makeSync();
-    const Outcome out = run(sync, {}, 800);
+    QStringList warnings;
+    g_warnings = &warnings;
+    g_previousHandler = qInstallMessageHandler(recordWarning);
+    const Outcome out = run(sync, records, 800);
+    qInstallMessageHandler(g_previousHandler);
+    g_warnings = nullptr;
+    // The replies that failed with the connection are not aborted again (Qt warns then).
+    QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join('\n')));
     if (errorClass == 0) {
         QCOMPARE(out.failed, 0);
         QCOMPARE(out.ok, 1);

@@ -44,7 +44,7 @@ start)
     as_owner "$BIN/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
         -o "-p $port -k $dir -c listen_addresses=127.0.0.1 -c fsync=$fsync -c max_connections=200" start >/dev/null ||
         { cat "$dir/server.log" >&2; rm -rf "$dir"; exit 1; }
-    for db in kivo_storage kivo_service kivo_refusals kivo_bench; do
+    for db in kivo_storage kivo_service kivo_refusals kivo_cli_e2e kivo_bench; do
         as_owner "$BIN/createdb" -h 127.0.0.1 -p "$port" -U kivo "$db"
     done
     echo "$dir $port" >"$state"

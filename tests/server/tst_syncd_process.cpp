@@ -1,6 +1,6 @@
 // The real kivo-syncd: its command line and account commands, sync over TLS with a
-// test CA, TLS versions, a client cut off mid-body, SIGTERM and a restart, and the
-// private CA it makes for itself.
+// test CA, TLS versions, a client cut off mid-body, SIGTERM and a restart, a port already
+// in use, and the private CA it makes for itself.
 
 #include "programversion.h"
 #include "tests/server/httpstransport.h"
@@ -173,6 +173,33 @@ private slots:
         QVERIFY(SyncdProcess::makeTestCertificates(other.path()));
         QVERIFY(!handshake(port, other.filePath("ca.pem").toStdString(), TLS1_3_VERSION));
         QCOMPARE(p.terminate(), 0);
+    }
+
+    // A second server on a port in use fails to start instead of sharing the port, where
+    // each new connection would reach either server and its database.
+    void portInUseIsRefused()
+    {
+        SyncdProcess first(m_home.path());
+        const int port = SyncdProcess::freePort();
+        const QString listen = QString("127.0.0.1:%1").arg(port);
+        QVERIFY(first.start(
+            m_tlsArgs + QStringList{"--listen", listen, "--db", "sqlite:" + m_home.filePath("first.db")}, port, m_ca));
+        QProcess second;
+        second.setProcessEnvironment(first.environment());
+        second.start(SyncdProcess::binary(),
+                     QStringList{"serve"} + m_tlsArgs +
+                         QStringList{"--listen", listen, "--db", "sqlite:" + m_home.filePath("second.db")});
+        const bool ended = second.waitForFinished(15000);
+        if (!ended) {
+            second.terminate();
+            second.waitForFinished(10000);
+        }
+        QVERIFY2(ended, "a second kivo-syncd started on a port in use");
+        QCOMPARE(second.exitCode(), 1);
+        const QByteArray err = second.readAllStandardError();
+        QVERIFY2(err.contains("cannot listen"), err.constData());
+        QCOMPARE(httpsGet("127.0.0.1", port, m_ca.toStdString(), "/healthz"), 200);
+        QCOMPARE(first.terminate(), 0);
     }
 
     void makesItsOwnCaOnFirstStart_data()
