@@ -3,7 +3,6 @@
 #include "access/accessui_p.h"
 #include "crypto/cryptobytes.h"
 #include "ui/prompter.h"
-#include "vault/vaultlocation.h"
 
 #include <QCoreApplication>
 #include <QDialogButtonBox>
@@ -13,7 +12,7 @@
 #include <QVBoxLayout>
 
 ChangePasswordDialog::ChangePasswordDialog(QWidget* parent, const QString& keyFolder)
-    : QDialog(parent), m_keyFolder(keyFolder.isEmpty() ? dataFolderPath() : keyFolder)
+    : QDialog(parent), m_keyFolder(keyFolder)
 {
     setObjectName(QStringLiteral("ChangePasswordDialog"));
     setWindowTitle(tr("Changing Master Password"));

@@ -18,8 +18,8 @@ class ChangePasswordDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // keyFolder holds "rs1.key" and "vk.key"; empty means the data folder.
-    explicit ChangePasswordDialog(QWidget* parent = nullptr, const QString& keyFolder = QString());
+    // keyFolder is the vault's, holding "rs1.key" and "vk.key".
+    ChangePasswordDialog(QWidget* parent, const QString& keyFolder);
     ~ChangePasswordDialog() override;
 
     // True only when new key material was computed.

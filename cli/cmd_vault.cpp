@@ -29,11 +29,11 @@ namespace {
 // Entropy for new key material; only the first 1024 bytes enter it.
 constexpr int kEntropyBytes = 1024;
 
-// Writes the settings under new key material, which is wiped; a CliExit code. failure holds %1
-// for the settings' own error text.
-int saveSettingsUnder(CliContext& ctx, CryptoObjects& objects, const QString& failure)
+// Writes the settings of folder under new key material, which is wiped; a CliExit code.
+// failure holds %1 for the settings' own error text.
+int saveSettingsUnder(CliContext& ctx, const QString& folder, CryptoObjects& objects, const QString& failure)
 {
-    Settings settings(objects.dbkContent, objects.masterKey);
+    Settings settings(folder, objects.dbkContent, objects.masterKey);
     objects.wipe();
     const int loaded = settings.load();
     if (loaded != Settings::Loaded && loaded != Settings::DefaultsSaved)
@@ -102,7 +102,7 @@ int CliCommands::init(CliContext& ctx, const QStringList& args)
     }
 
     // Saving the settings also writes the pre-flight file with a count of 0.
-    rc = saveSettingsUnder(ctx, objects, tr("Vault created, but the settings were not saved: %1"));
+    rc = saveSettingsUnder(ctx, folder, objects, tr("Vault created, but the settings were not saved: %1"));
     if (rc != CliExitOk)
         return rc;
 
@@ -181,7 +181,7 @@ int CliCommands::passwd(CliContext& ctx, const QStringList& args)
     }
 
     // The settings are written again under the new keys.
-    rc = saveSettingsUnder(ctx, objects, tr("Master password changed, but the settings were not saved: %1"));
+    rc = saveSettingsUnder(ctx, folder, objects, tr("Master password changed, but the settings were not saved: %1"));
     if (rc != CliExitOk)
         return rc;
     if (ctx.json)

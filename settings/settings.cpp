@@ -88,10 +88,10 @@ bool looksSafeToParse(const QByteArray& data)
 
 } // namespace
 
-Settings::Settings(const QByteArray& dbkContent, const QByteArray& masterKey)
-    : m_store(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                          QString::fromLatin1(kOrganisationName),
-                                          QString::fromLatin1(kApplicationName))),
+Settings::Settings(const QString& folder, const QByteArray& dbkContent, const QByteArray& masterKey)
+    : m_folder(folder), m_store(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                                            QString::fromLatin1(kOrganisationName),
+                                                            QString::fromLatin1(kApplicationName))),
       m_dbkContent(dbkContent), m_masterKey(masterKey)
 {
 }
@@ -164,7 +164,7 @@ void Settings::setValue(const QString& key, const QString& value)
 
 QString Settings::settingsFilePath() const
 {
-    return dataFolderPath() + QLatin1String(kSettingsFileName);
+    return QDir(m_folder).filePath(QLatin1String(kSettingsFileName));
 }
 
 void Settings::setMachineKeyOverride(const QByteArray& key)
@@ -303,7 +303,7 @@ int Settings::save()
 
     const QString path = settingsFilePath();
     // The window and kivo-cli never write one vault at once.
-    FolderLock lock(dataFolderPath());
+    FolderLock lock(m_folder);
     if (lock.acquire() == FolderLock::Busy) {
         m_lastError = tr("the vault is in use by %1").arg(lock.holder());
         return SettingsFileFailed;
@@ -317,7 +317,7 @@ int Settings::save()
     const QString pwderrs = decryptValue(value(kPwdErrs));
     QList<QByteArray> machine = machineKeys();
     const bool written =
-        writeSettingsPreflightTo(preflightPath(dataFolderPath()), machine.constFirst(), pwderrs, value(kLanguage));
+        writeSettingsPreflightTo(preflightPath(m_folder), machine.constFirst(), pwderrs, value(kLanguage));
     wipeKeys(machine);
     if (!written) {
         m_lastError = tr("Unable to write pre-flight settings");

@@ -49,9 +49,10 @@ public:
         PreflightFailed = 2,
     };
 
+    // folder is the vault's, holding "kvosettings.xml" and the pre-flight file;
     // dbkContent is the content of "enc_dbrrk.key", masterKey the 32-byte master key;
     // both are needed for the protected sync values.
-    Settings(const QByteArray& dbkContent, const QByteArray& masterKey);
+    Settings(const QString& folder, const QByteArray& dbkContent, const QByteArray& masterKey);
     ~Settings();
     Settings(const Settings&) = delete;
     Settings& operator=(const Settings&) = delete;
@@ -137,6 +138,7 @@ private:
     bool applyDefaults(const QString& language);
     int resetAfterLoadFailure();
 
+    QString m_folder;
     std::unique_ptr<QSettings> m_store;
     QByteArray m_dbkContent;
     QByteArray m_masterKey;

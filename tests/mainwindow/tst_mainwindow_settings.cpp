@@ -103,7 +103,8 @@ void TestMainWindowSettings::cleanup()
 
 std::unique_ptr<MainWindow> TestMainWindowSettings::openWindow(int score)
 {
-    auto w = std::make_unique<MainWindow>(QByteArray(), score, m_objects.masterKey, nullptr, QString());
+    auto w =
+        std::make_unique<MainWindow>(dataFolderPath(), QByteArray(), score, m_objects.masterKey, nullptr, QString());
     w->setDialogRunner([this](QDialog* d) {
         if (auto* s = qobject_cast<SettingsDialog*>(d)) {
             ++m_settingsOpened;
@@ -185,7 +186,7 @@ void TestMainWindowSettings::passwordChangeEndToEnd()
         cardFiles.insert(id, readRaw(dir.filePath(id + QStringLiteral(".crd"))));
     {
         // Sync credentials stored under the old keys by an earlier session.
-        Settings s(m_objects.dbkContent, m_objects.masterKey);
+        Settings s(dataFolderPath(), m_objects.dbkContent, m_objects.masterKey);
         QVERIFY(s.load() == Settings::DefaultsSaved);
         QVERIFY(s.setSyncCredentials(QStringLiteral("alice"), QStringLiteral("sync-pass")));
         QCOMPARE(s.save(), int(Settings::Saved));
@@ -226,7 +227,7 @@ void TestMainWindowSettings::passwordChangeEndToEnd()
     }
     // The sync values read under the new keys, from the file as the next start reads them.
     w.reset();
-    Settings after(dbk, master);
+    Settings after(dataFolderPath(), dbk, master);
     QCOMPARE(after.load(), int(Settings::Loaded));
     QCOMPARE(after.syncCredentials().user, QStringLiteral("alice"));
     QCOMPARE(after.syncCredentials().password, QStringLiteral("sync-pass"));

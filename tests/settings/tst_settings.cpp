@@ -110,7 +110,7 @@ void TestSettings::init()
 
 std::unique_ptr<Settings> TestSettings::makeSettings(const QByteArray& machineKey) const
 {
-    auto s = std::make_unique<Settings>(m_dbk, m_masterKey);
+    auto s = std::make_unique<Settings>(dataFolderPath(), m_dbk, m_masterKey);
     s->setMachineKeyOverride(machineKey.isEmpty() ? m_machineKey : machineKey);
     return s;
 }
@@ -416,7 +416,7 @@ void TestSettings::syncCredentialsProtected()
     QCOMPARE(c.password, QStringLiteral("s3cret-pässword"));
 
     // Without the right master key the values stay closed.
-    Settings wrong(m_dbk, sha256Bytes("another master"));
+    Settings wrong(dataFolderPath(), m_dbk, sha256Bytes("another master"));
     QVERIFY(wrong.syncCredentials().user.isEmpty());
     QVERIFY(wrong.syncCredentials().password.isEmpty());
     QVERIFY(!wrong.setSyncCredentials(QStringLiteral("bob"), QStringLiteral("x")));
@@ -516,6 +516,7 @@ void TestSettings::saveFailures()
 
     // The pre-flight file cannot be replaced.
     setDataFolderOverride(m_data);
+    s = makeSettings();
     QVERIFY(QDir().mkpath(m_preflight));
     QCOMPARE(s->save(), int(Settings::PreflightFailed));
     QCOMPARE(s->lastError(), QStringLiteral("Unable to write pre-flight settings"));
