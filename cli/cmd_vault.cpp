@@ -10,6 +10,7 @@
 #include "settings/settings.h"
 #include "vault/folderlock.h"
 #include "vault/keyfiles.h"
+#include "vault/passwordchange.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -150,34 +151,14 @@ int CliCommands::passwd(CliContext& ctx, const QStringList& args)
         return fail(ctx, tr("Internal error updating crypto objects: Master Password not modified"), CliExitFileError);
     }
 
-    const QByteArray dbk = readKeyFile(folder, kDbkFileName);
-    if (dbk.isEmpty()) {
+    // The window's change path: the storage key re-wrapped, the key files switched as one set.
+    QString error;
+    QString detail;
+    const int committed =
+        commitPasswordChange(folder, vault.masterKey(), objects, &objects.dbkContent, &error, &detail);
+    if (committed != PasswordCommitted) {
         objects.wipe();
-        return fail(ctx, tr("Internal error reading cryptographic objects:\nMaster Password not changed"),
-                    CliExitFileError);
-    }
-    QByteArray storage = storageKeyFrom(dbk, vault.masterKey());
-    objects.dbkContent = storage.isEmpty() ? QByteArray() : encryptBytes(storage, objects.masterKey);
-    wipeBytes(storage);
-    if (objects.dbkContent.isEmpty()) {
-        objects.wipe();
-        return fail(ctx, tr("Internal error generating cryptographic objects:\nMaster Password not changed"),
-                    CliExitFileError);
-    }
-    QString writeError;
-    if (writeKeyFiles(folder, objects.dbkContent, objects.vkContent, objects.rs1Content, &writeError) != 0) {
-        objects.wipe();
-        // A recorded switch is finished at the next open: the new password is the one.
-        if (KeyFiles(folder).switchPending())
-            return fail(ctx,
-                        tr("Master password changed, but the key files are switched only when the vault is next "
-                           "opened:") +
-                            QLatin1Char('\n') + writeError,
-                        CliExitFileError);
-        return fail(ctx,
-                    tr("Internal saving cryptographic objects:\nMaster Password not changed") + QLatin1Char('\n') +
-                        writeError,
-                    CliExitFileError);
+        return fail(ctx, detail.isEmpty() ? error : error + QLatin1Char('\n') + detail, CliExitFileError);
     }
 
     // The settings are written again under the new keys.

@@ -20,6 +20,7 @@
 #include "settings/ui/settingsdialog.h"
 #include "ui/prompter.h"
 #include "vault/keyfiles.h"
+#include "vault/passwordchange.h"
 
 #include "access/changepassworddialog.h"
 #include "access/idlelock.h"
@@ -242,9 +243,9 @@ void MainWindow::applyPasswordChange(const CryptoObjects& changed)
     QByteArray newDbk;
     QString error;
     const int rc = commitPasswordChange(m_folder, m_masterKey, changed, &newDbk, &error);
-    if (rc != 0)
+    if (rc != PasswordCommitted)
         message(error);
-    if (rc != 0 && rc != 2)
+    if (rc == PasswordNotChanged)
         return;
     wipeBytes(m_masterKey);
     wipeBytes(m_dbkContent);
