@@ -34,7 +34,7 @@ constexpr int kEntropyBytes = 1024;
 // failure holds %1 for the settings' own error text.
 int saveSettingsUnder(CliContext& ctx, const QString& folder, CryptoObjects& objects, const QString& failure)
 {
-    Settings settings(folder, objects.dbkContent, objects.masterKey);
+    Settings settings(folder, objects.dbkContent, objects.masterKey, settingsStore(ctx));
     objects.wipe();
     const int loaded = settings.load();
     if (loaded != Settings::Loaded && loaded != Settings::DefaultsSaved)
