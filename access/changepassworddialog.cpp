@@ -3,9 +3,7 @@
 #include "access/accessui_p.h"
 #include "crypto/cryptobytes.h"
 #include "ui/prompter.h"
-#include "vault/vaultlocation.h"
 
-#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
@@ -13,7 +11,7 @@
 #include <QVBoxLayout>
 
 ChangePasswordDialog::ChangePasswordDialog(QWidget* parent, const QString& keyFolder)
-    : QDialog(parent), m_keyFolder(keyFolder.isEmpty() ? dataFolderPath() : keyFolder)
+    : QDialog(parent), m_keyFolder(keyFolder)
 {
     setObjectName(QStringLiteral("ChangePasswordDialog"));
     setWindowTitle(tr("Changing Master Password"));
@@ -123,41 +121,4 @@ void ChangePasswordDialog::on_buttonBox_accepted()
     }
     m_changed = true;
     accept();
-}
-
-int commitPasswordChange(const QString& folder, const QByteArray& oldMasterKey, const CryptoObjects& changed,
-                         QByteArray* newDbk, QString* error)
-{
-    auto fail = [error](const char* text) {
-        if (error)
-            *error = QCoreApplication::translate("MainWindow", text);
-        return 1;
-    };
-    const QByteArray dbk = readKeyFile(folder, kDbkFileName);
-    if (dbk.isEmpty())
-        return fail(QT_TRANSLATE_NOOP("MainWindow",
-                                      "Internal error reading cryptographic objects:\nMaster Password not changed"));
-    QByteArray storage = storageKeyFrom(dbk, oldMasterKey);
-    QByteArray wrapped = storage.isEmpty() ? QByteArray() : encryptBytes(storage, changed.masterKey);
-    wipeBytes(storage);
-    if (wrapped.isEmpty())
-        return fail(QT_TRANSLATE_NOOP("MainWindow",
-                                      "Internal error generating cryptographic objects:\nMaster Password not changed"));
-    QString writeError;
-    if (writeKeyFiles(folder, wrapped, changed.vkContent, changed.rs1Content, &writeError) != 0) {
-        // Once the switch is recorded the new set wins at the next open: the change stands.
-        if (!KeyFiles(folder).switchPending())
-            return fail(
-                QT_TRANSLATE_NOOP("MainWindow", "Internal saving cryptographic objects:\nMaster Password not changed"));
-        if (error)
-            *error = QCoreApplication::translate(
-                "MainWindow", "Master password changed, but the key files are switched only when the vault is next "
-                              "opened");
-        if (newDbk)
-            *newDbk = wrapped;
-        return 2;
-    }
-    if (newDbk)
-        *newDbk = wrapped;
-    return 0;
 }

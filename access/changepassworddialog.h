@@ -1,7 +1,7 @@
 #pragma once
 // Changing the master password: checks the old one, rates and repeats the new
 // one, and computes the new key material. The caller re-wraps the storage key
-// and writes the key files (see commitPasswordChange).
+// and writes the key files (vault/passwordchange).
 
 #include "crypto/keyhierarchy.h"
 #include "vault/keyfiles.h"
@@ -18,8 +18,8 @@ class ChangePasswordDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // keyFolder holds "rs1.key" and "vk.key"; empty means the data folder.
-    explicit ChangePasswordDialog(QWidget* parent = nullptr, const QString& keyFolder = QString());
+    // keyFolder is the vault's, holding "rs1.key" and "vk.key".
+    ChangePasswordDialog(QWidget* parent, const QString& keyFolder);
     ~ChangePasswordDialog() override;
 
     // True only when new key material was computed.
@@ -50,13 +50,3 @@ private:
     CryptoObjects m_objects;
     bool m_changed = false;
 };
-
-// The main-window half of a password change: re-reads "enc_dbrrk.key" from folder,
-// unwraps the storage key with oldMasterKey, wraps it under the new master key and
-// writes the three key files. On success *newDbk receives the new "enc_dbrrk.key"
-// content; on failure the files stay as they were (except writeKeyFiles' own partial
-// write) and *error holds the user-facing message. 0 on success, 1 on failure; 2 when
-// the write stopped after the switch was recorded: the new password holds (the next
-// open finishes the switch), *newDbk is set and *error says so.
-[[nodiscard]] int commitPasswordChange(const QString& folder, const QByteArray& oldMasterKey,
-                                       const CryptoObjects& changed, QByteArray* newDbk, QString* error);

@@ -5,7 +5,6 @@
 #include "crypto/keyhierarchy.h"
 #include "ui/prompter.h"
 #include "vault/keyfiles.h"
-#include "vault/vaultlocation.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -13,7 +12,7 @@
 #include <QVBoxLayout>
 
 InsertPasswordDialog::InsertPasswordDialog(QWidget* parent, const QString& keyFolder)
-    : QDialog(parent), m_keyFolder(keyFolder.isEmpty() ? dataFolderPath() : keyFolder)
+    : QDialog(parent), m_keyFolder(keyFolder)
 {
     setObjectName(QStringLiteral("InsertPasswordDialog"));
     setWindowTitle(tr("Dialog"));

@@ -12,8 +12,8 @@ class InsertPasswordDialog : public QDialog
 {
     Q_OBJECT
 public:
-    // keyFolder holds "rs1.key" and "vk.key"; empty means the data folder.
-    explicit InsertPasswordDialog(QWidget* parent = nullptr, const QString& keyFolder = QString());
+    // keyFolder is the vault's, holding "rs1.key" and "vk.key".
+    InsertPasswordDialog(QWidget* parent, const QString& keyFolder);
     ~InsertPasswordDialog() override;
 
     // The master key of the accepted password (32 bytes), else empty.

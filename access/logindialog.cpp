@@ -18,16 +18,17 @@
 
 namespace {
 
-QString settingsHint()
+QString settingsHint(const QString& folder)
 {
     // Only the machine key is needed for the hint, so no vault keys are handed over.
-    Settings settings{QByteArray(), QByteArray()};
+    Settings settings{folder, QByteArray(), QByteArray()};
     return settings.hint();
 }
 
 } // namespace
 
-LoginDialog::LoginDialog(QWidget* parent) : QDialog(parent), m_hintProvider(settingsHint)
+LoginDialog::LoginDialog(const QString& folder, QWidget* parent)
+    : QDialog(parent), m_hintProvider([folder] { return settingsHint(folder); })
 {
     setObjectName(QStringLiteral("LoginDialog"));
     setWindowTitle(tr("KIVO") + tr(" login"));

@@ -20,7 +20,8 @@ public:
     // Returns the decrypted password hint, empty when there is none or it does not decrypt.
     using HintProvider = std::function<QString()>;
 
-    explicit LoginDialog(QWidget* parent = nullptr);
+    // folder is the vault whose settings hold the hint.
+    explicit LoginDialog(const QString& folder, QWidget* parent = nullptr);
     ~LoginDialog() override;
 
     // The typed password; read it once after the dialog is accepted.

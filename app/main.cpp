@@ -19,18 +19,18 @@ namespace {
 class RealMainWindowFactory : public MainWindowFactory
 {
 public:
-    QWidget* createFirstUse(const CryptoObjects& objects, QTranslator* translator,
+    QWidget* createFirstUse(const QString& folder, const CryptoObjects& objects, QTranslator* translator,
                             const QString& translationPath) override
     {
-        auto* window = new MainWindow(objects.masterKey, objects.vkContent, objects.dbkContent, objects.rs1Content,
-                                      translator, translationPath);
+        auto* window = new MainWindow(folder, objects.masterKey, objects.vkContent, objects.dbkContent,
+                                      objects.rs1Content, translator, translationPath);
         startOnce(window);
         return window;
     }
-    QWidget* createLogin(const QByteArray& emptyArray, int passwordScore, const QByteArray& masterKey,
-                         QTranslator* translator, const QString& translationPath) override
+    QWidget* createLogin(const QString& folder, const QByteArray& emptyArray, int passwordScore,
+                         const QByteArray& masterKey, QTranslator* translator, const QString& translationPath) override
     {
-        auto* window = new MainWindow(emptyArray, passwordScore, masterKey, translator, translationPath);
+        auto* window = new MainWindow(folder, emptyArray, passwordScore, masterKey, translator, translationPath);
         startOnce(window);
         return window;
     }

@@ -39,7 +39,7 @@ void wipeText(QString& text)
 
 bool WidgetStartupDialogs::login(QString* password)
 {
-    LoginDialog dialog;
+    LoginDialog dialog(m_folder);
     if (dialog.exec() != QDialog::Accepted)
         return false;
     *password = dialog.password();
@@ -68,6 +68,7 @@ Startup::Startup(MainWindowFactory* factory, StartupDialogs* dialogs, Prompter* 
     : m_factory(factory), m_dialogs(dialogs ? dialogs : &m_widgetDialogs),
       m_prompter(prompter ? prompter : Prompter::instance()), m_folder(dataFolderPath())
 {
+    m_widgetDialogs.setFolder(m_folder);
     applyStoredLanguage();
 }
 
@@ -123,7 +124,8 @@ int Startup::runFirstUse()
 int Startup::firstUseLoop(const CryptoObjects& objects)
 {
     // Every exit code other than restart ends this loop; a lock goes on to the login.
-    return runWindows([&] { return m_factory->createFirstUse(objects, processTranslator(), m_translationPath); });
+    return runWindows(
+        [&] { return m_factory->createFirstUse(m_folder, objects, processTranslator(), m_translationPath); });
 }
 
 int Startup::runWindows(const std::function<QWidget*()>& create)
@@ -144,7 +146,7 @@ int Startup::runWindows(const std::function<QWidget*()>& create)
 int Startup::loginLoop(int passwordScore, const QByteArray& masterKey)
 {
     return runWindows([&] {
-        return m_factory->createLogin(processEmptyArray(), passwordScore, masterKey, processTranslator(),
+        return m_factory->createLogin(m_folder, processEmptyArray(), passwordScore, masterKey, processTranslator(),
                                       m_translationPath);
     });
 }

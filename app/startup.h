@@ -19,15 +19,17 @@ inline constexpr int kExitFatal = 1;
 inline constexpr int kExitLock = 2;
 inline constexpr int kExitRestart = 42;
 
-// Builds main windows for the loop; the caller owns each window it gets.
+// Builds main windows for the loop, on the vault folder it unlocked; the caller owns
+// each window it gets.
 class MainWindowFactory
 {
 public:
     virtual ~MainWindowFactory() = default;
-    virtual QWidget* createFirstUse(const CryptoObjects& objects, QTranslator* translator,
+    virtual QWidget* createFirstUse(const QString& folder, const CryptoObjects& objects, QTranslator* translator,
                                     const QString& translationPath) = 0;
-    virtual QWidget* createLogin(const QByteArray& emptyArray, int passwordScore, const QByteArray& masterKey,
-                                 QTranslator* translator, const QString& translationPath) = 0;
+    virtual QWidget* createLogin(const QString& folder, const QByteArray& emptyArray, int passwordScore,
+                                 const QByteArray& masterKey, QTranslator* translator,
+                                 const QString& translationPath) = 0;
     virtual bool initFailed(const QWidget* window) const = 0;
 };
 
@@ -46,8 +48,13 @@ public:
 class WidgetStartupDialogs : public StartupDialogs
 {
 public:
+    // The vault the login dialog reads the hint of.
+    void setFolder(const QString& folder) { m_folder = folder; }
     bool login(QString* password) override;
     bool firstUse(CryptoObjects* objects) override;
+
+private:
+    QString m_folder;
 };
 
 // The process-wide translator, created on first use and owned by the application object.

@@ -139,6 +139,7 @@ int CliCommands::run(const QStringList& arguments, QTextStream& out, QTextStream
             if (dir.isEmpty())
                 return usageError(ctx, QString(), tr("--data-dir needs a folder"));
             setDataFolderOverride(dir);
+            ctx.dataDirGiven = true;
         } else if (!name.isEmpty()) {
             commandArgs << a;
         } else if (a == QLatin1String("--help") || a == QLatin1String("-h")) {

@@ -174,6 +174,11 @@ int parseOptions(CliContext& ctx, const QString& command, const QStringList& arg
 }
 
 // Unlocks the vault and loads its cards; a CliExit code.
+Settings::Store settingsStore(const CliContext& ctx)
+{
+    return ctx.dataDirGiven ? Settings::Store::VaultOnly : Settings::Store::PerUser;
+}
+
 int openVault(CliContext& ctx, CliVault& vault)
 {
     const int rc = vault.unlock(ctx.secrets, ctx.err, CliCommands::tr("Master password: "));

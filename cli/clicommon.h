@@ -8,6 +8,7 @@
 #include "cli/cliexit.h"
 #include "cli/cliio.h"
 #include "cli/clivault.h"
+#include "settings/settings.h"
 
 #include <QDateTime>
 #include <QJsonObject>
@@ -65,6 +66,10 @@ CliArgs::Spec optionSpec(int minPositional, int maxPositional, OptionNames flags
 // code, with the usage line written on error.
 int parseOptions(CliContext& ctx, const QString& command, const QStringList& args, const CliArgs::Spec& spec,
                  CliArgs* parsed, int* typeId = nullptr);
+
+// Where the settings of this run's vault live: a --data-dir vault keeps them in its
+// folder alone, the user's own vault also in the per-user store the window loads.
+Settings::Store settingsStore(const CliContext& ctx);
 
 // Unlocks the vault and loads its cards; a CliExit code.
 int openVault(CliContext& ctx, CliVault& vault);

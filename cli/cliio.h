@@ -38,6 +38,8 @@ struct CliContext
     QTextStream& err;
     SecretSource& secrets;
     bool json = false;
+    // --data-dir named the vault: nothing outside that folder is read or written.
+    bool dataDirGiven = false;
 };
 
 // Overwrites the characters of a string and empties it.

@@ -28,8 +28,40 @@ bool cliTimeServers(NtpServers* servers, QString* error)
     return true;
 }
 
-CliOtpClock::CliOtpClock(const NtpServers& servers, bool noTimeCheck, bool force, QTextStream& err)
-    : m_servers(servers), m_noTimeCheck(noTimeCheck), m_force(force), m_err(err)
+VaultDriftStore::VaultDriftStore(const QString& folder, Settings::Store store) : m_folder(folder), m_store(store) {}
+
+// Reading leaves the files alone; only a new measurement writes the settings again.
+int VaultDriftStore::lastTimeDrift() const
+{
+    return m_measured ? m_drift : Settings::storedValue(m_folder, QStringLiteral("lasttimedrift")).toInt();
+}
+
+QString VaultDriftStore::lastDriftCheck() const
+{
+    return m_measured ? m_checkTime : Settings::storedValue(m_folder, QStringLiteral("lastdriftcheck"));
+}
+
+void VaultDriftStore::storeTimeDrift(int drift, const QString& checkTime)
+{
+    // This run uses the measurement even when it cannot be kept.
+    m_measured = true;
+    m_drift = drift;
+    m_checkTime = checkTime;
+    // The drift is plain text: no vault keys are needed to write it.
+    Settings s(m_folder, QByteArray(), QByteArray(), m_store);
+    const int loaded = s.load();
+    if (loaded != Settings::Loaded && loaded != Settings::DefaultsSaved) {
+        m_saveError = s.lastError();
+        return;
+    }
+    s.setValue(QStringLiteral("lasttimedrift"), QString::number(drift));
+    s.setValue(QStringLiteral("lastdriftcheck"), checkTime);
+    m_saveError = s.save() == Settings::Saved ? QString() : s.lastError();
+}
+
+CliOtpClock::CliOtpClock(const NtpServers& servers, const QString& folder, Settings::Store store, bool noTimeCheck,
+                         bool force, QTextStream& err)
+    : m_store(folder, store), m_servers(servers), m_noTimeCheck(noTimeCheck), m_force(force), m_err(err)
 {
 }
 
@@ -38,7 +70,14 @@ CardOtpContext CliOtpClock::context()
     CardOtpContext c;
     c.store = &m_store;
     if (!m_noTimeCheck)
-        c.runTimeCheck = [this]() { return checkTimeDrift(QString(), m_store, m_servers); };
+        c.runTimeCheck = [this]() {
+            if (!checkTimeDrift(QString(), m_store, m_servers))
+                return false;
+            // The password is still right: the drift is used for this run all the same.
+            if (!m_store.saveError().isEmpty())
+                m_err << tr("Warning: the measured clock drift was not saved: %1").arg(m_store.saveError()) << Qt::endl;
+            return true;
+        };
     c.confirmUnvalidatedTime = [this]() {
         m_err << unvalidatedTimeTitle() << '\n' << unvalidatedTimeText() << '\n';
         if (m_force) {

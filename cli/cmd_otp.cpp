@@ -129,8 +129,8 @@ int CliCommands::otp(CliContext& ctx, const QStringList& args)
         return rc;
     Card card = vault.cards().at(pos);
 
-    CliOtpClock clock(servers, parsed.flag(QStringLiteral("no-time-check")), parsed.flag(QStringLiteral("force")),
-                      ctx.err);
+    CliOtpClock clock(servers, vault.folder(), settingsStore(ctx), parsed.flag(QStringLiteral("no-time-check")),
+                      parsed.flag(QStringLiteral("force")), ctx.err);
     QString password;
     QString message;
     const int generated = computeCardOTP(&card, true, clock.context(), &password, &message);
@@ -224,8 +224,8 @@ int CliCommands::importOtpCode(CliContext& ctx, const QStringList& args)
     }
     wipeText(text);
 
-    CliOtpClock clock(servers, parsed.flag(QStringLiteral("no-time-check")), parsed.flag(QStringLiteral("force")),
-                      ctx.err);
+    CliOtpClock clock(servers, vault.folder(), settingsStore(ctx), parsed.flag(QStringLiteral("no-time-check")),
+                      parsed.flag(QStringLiteral("force")), ctx.err);
     // No question on a command line: the options give the answer, none is Abort.
     const ExistingCardPrompt prompt = [overwrite, copy](int) {
         if (overwrite)

@@ -10,6 +10,7 @@
 #include <QSslCertificate>
 
 #include "cli/cliargs.h"
+#include "cli/clicommon.h"
 #include "cli/cliexit.h"
 #include "cli/cliio.h"
 #include "cli/clivault.h"
@@ -115,7 +116,7 @@ int runSyncAccount(CliContext& ctx, const QStringList& args)
     QString password;
     if (!ctx.secrets.read(tr("Sync password: "), &password) || password.isEmpty())
         return usage(ctx, command, tr("no sync password given"));
-    Settings settings(vault.dbkContent(), vault.masterKey());
+    Settings settings(vault.folder(), vault.dbkContent(), vault.masterKey(), cli::settingsStore(ctx));
     if (!loadSettings(ctx, settings))
         return CliExitFileError;
     const bool stored = settings.setSyncCredentials(user, password) && settings.setSyncServer(server, caPem);
@@ -148,7 +149,7 @@ int runSync(CliContext& ctx, const QStringList& args)
         return unlocked;
     QByteArray dbk = vault.dbkContent();
     QByteArray masterKey = vault.masterKey();
-    Settings settings(dbk, masterKey);
+    Settings settings(vault.folder(), dbk, masterKey, cli::settingsStore(ctx));
     if (!loadSettings(ctx, settings))
         return CliExitFileError;
     const SyncCredentials stored = settings.syncCredentials();

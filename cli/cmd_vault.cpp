@@ -10,6 +10,7 @@
 #include "settings/settings.h"
 #include "vault/folderlock.h"
 #include "vault/keyfiles.h"
+#include "vault/passwordchange.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -29,11 +30,11 @@ namespace {
 // Entropy for new key material; only the first 1024 bytes enter it.
 constexpr int kEntropyBytes = 1024;
 
-// Writes the settings under new key material, which is wiped; a CliExit code. failure holds %1
-// for the settings' own error text.
-int saveSettingsUnder(CliContext& ctx, CryptoObjects& objects, const QString& failure)
+// Writes the settings of folder under new key material, which is wiped; a CliExit code.
+// failure holds %1 for the settings' own error text.
+int saveSettingsUnder(CliContext& ctx, const QString& folder, CryptoObjects& objects, const QString& failure)
 {
-    Settings settings(objects.dbkContent, objects.masterKey);
+    Settings settings(folder, objects.dbkContent, objects.masterKey, settingsStore(ctx));
     objects.wipe();
     const int loaded = settings.load();
     if (loaded != Settings::Loaded && loaded != Settings::DefaultsSaved)
@@ -102,7 +103,7 @@ int CliCommands::init(CliContext& ctx, const QStringList& args)
     }
 
     // Saving the settings also writes the pre-flight file with a count of 0.
-    rc = saveSettingsUnder(ctx, objects, tr("Vault created, but the settings were not saved: %1"));
+    rc = saveSettingsUnder(ctx, folder, objects, tr("Vault created, but the settings were not saved: %1"));
     if (rc != CliExitOk)
         return rc;
 
@@ -150,38 +151,18 @@ int CliCommands::passwd(CliContext& ctx, const QStringList& args)
         return fail(ctx, tr("Internal error updating crypto objects: Master Password not modified"), CliExitFileError);
     }
 
-    const QByteArray dbk = readKeyFile(folder, kDbkFileName);
-    if (dbk.isEmpty()) {
+    // The window's change path: the storage key re-wrapped, the key files switched as one set.
+    QString error;
+    QString detail;
+    const int committed =
+        commitPasswordChange(folder, vault.masterKey(), objects, &objects.dbkContent, &error, &detail);
+    if (committed != PasswordCommitted) {
         objects.wipe();
-        return fail(ctx, tr("Internal error reading cryptographic objects:\nMaster Password not changed"),
-                    CliExitFileError);
-    }
-    QByteArray storage = storageKeyFrom(dbk, vault.masterKey());
-    objects.dbkContent = storage.isEmpty() ? QByteArray() : encryptBytes(storage, objects.masterKey);
-    wipeBytes(storage);
-    if (objects.dbkContent.isEmpty()) {
-        objects.wipe();
-        return fail(ctx, tr("Internal error generating cryptographic objects:\nMaster Password not changed"),
-                    CliExitFileError);
-    }
-    QString writeError;
-    if (writeKeyFiles(folder, objects.dbkContent, objects.vkContent, objects.rs1Content, &writeError) != 0) {
-        objects.wipe();
-        // A recorded switch is finished at the next open: the new password is the one.
-        if (KeyFiles(folder).switchPending())
-            return fail(ctx,
-                        tr("Master password changed, but the key files are switched only when the vault is next "
-                           "opened:") +
-                            QLatin1Char('\n') + writeError,
-                        CliExitFileError);
-        return fail(ctx,
-                    tr("Internal saving cryptographic objects:\nMaster Password not changed") + QLatin1Char('\n') +
-                        writeError,
-                    CliExitFileError);
+        return fail(ctx, detail.isEmpty() ? error : error + QLatin1Char('\n') + detail, CliExitFileError);
     }
 
     // The settings are written again under the new keys.
-    rc = saveSettingsUnder(ctx, objects, tr("Master password changed, but the settings were not saved: %1"));
+    rc = saveSettingsUnder(ctx, folder, objects, tr("Master password changed, but the settings were not saved: %1"));
     if (rc != CliExitOk)
         return rc;
     if (ctx.json)

@@ -20,7 +20,7 @@
 #include "settings/ui/settingsdialog.h"
 #include "ui/prompter.h"
 #include "vault/keyfiles.h"
-#include "vault/vaultlocation.h"
+#include "vault/passwordchange.h"
 
 #include "access/changepassworddialog.h"
 #include "access/idlelock.h"
@@ -60,13 +60,13 @@
 
 using namespace mainwindow_p;
 
-MainWindow::MainWindow(const QByteArray& masterKey, const QByteArray& vkContent, const QByteArray& dbkContent,
-                       const QByteArray& rs1Content, QTranslator* translator, const QString& translationPath,
-                       QWidget* parent)
-    : QMainWindow(parent)
+MainWindow::MainWindow(const QString& folder, const QByteArray& masterKey, const QByteArray& vkContent,
+                       const QByteArray& dbkContent, const QByteArray& rs1Content, QTranslator* translator,
+                       const QString& translationPath, QWidget* parent)
+    : QMainWindow(parent), m_folder(folder)
 {
     QString error;
-    if (writeKeyFiles(dataFolderPath(), dbkContent, vkContent, rs1Content, &error) != 0) {
+    if (writeKeyFiles(m_folder, dbkContent, vkContent, rs1Content, &error) != 0) {
         qDebug() << "MainWindow: writeKeyFiles failed:" << error;
         message(tr("Internal error storing cryptographic objects"));
         m_initFailed = true;
@@ -77,12 +77,13 @@ MainWindow::MainWindow(const QByteArray& masterKey, const QByteArray& vkContent,
     init(translator, translationPath);
 }
 
-MainWindow::MainWindow(const QByteArray& emptyArray, int passwordScore, const QByteArray& masterKey,
-                       QTranslator* translator, const QString& translationPath, QWidget* parent)
-    : QMainWindow(parent)
+MainWindow::MainWindow(const QString& folder, const QByteArray& emptyArray, int passwordScore,
+                       const QByteArray& masterKey, QTranslator* translator, const QString& translationPath,
+                       QWidget* parent)
+    : QMainWindow(parent), m_folder(folder)
 {
     Q_UNUSED(emptyArray)
-    m_dbkContent = readKeyFile(dataFolderPath(), kDbkFileName);
+    m_dbkContent = readKeyFile(m_folder, kDbkFileName);
     if (m_dbkContent.isEmpty()) {
         message(tr("Internal error with storage key"));
         m_initFailed = true;
@@ -139,7 +140,7 @@ void MainWindow::init(QTranslator* translator, const QString& translationPath)
     buildUi();
     installPasswordTools();
     m_news = new NewsController(
-        this, dataFolderPath(), [this] { return m_settings.get(); }, [this](QDialog* d) { return runDialog(d); },
+        this, m_folder, [this] { return m_settings.get(); }, [this](QDialog* d) { return runDialog(d); },
         [this](const QString& text) { message(text); }, this);
     m_news->refresh();
     m_idleLock = new IdleLock(this);
@@ -165,7 +166,7 @@ void MainWindow::init(QTranslator* translator, const QString& translationPath)
 
 void MainWindow::loadSettings()
 {
-    m_settings = std::make_unique<Settings>(m_dbkContent, m_masterKey);
+    m_settings = std::make_unique<Settings>(m_folder, m_dbkContent, m_masterKey);
     const int rc = m_settings->load();
     const QString text = Settings::loadResultMessage(rc);
     if (!text.isEmpty())
@@ -176,7 +177,7 @@ void MainWindow::loadSettings()
 
 void MainWindow::loadCards()
 {
-    const QString folder = dataFolderPath();
+    const QString folder = m_folder;
     cleanCardFolder(folder);
     QByteArray key = storageKey();
     if (key.isEmpty()) {
@@ -224,7 +225,7 @@ void MainWindow::featureNotAvailable()
 
 void MainWindow::settingsButton_released()
 {
-    SettingsDialog dialog(m_settings.get(), this, dataFolderPath());
+    SettingsDialog dialog(m_settings.get(), this, m_folder);
     dialog.setDialogRunner(m_runDialog);
     dialog.setSyncAccountEditor([this](QWidget* parent) { editSyncAccount(parent); });
     if (runDialog(&dialog) == QDialog::Accepted && dialog.masterPasswordChanged()) {
@@ -241,10 +242,10 @@ void MainWindow::applyPasswordChange(const CryptoObjects& changed)
 {
     QByteArray newDbk;
     QString error;
-    const int rc = commitPasswordChange(dataFolderPath(), m_masterKey, changed, &newDbk, &error);
-    if (rc != 0)
+    const int rc = commitPasswordChange(m_folder, m_masterKey, changed, &newDbk, &error);
+    if (rc != PasswordCommitted)
         message(error);
-    if (rc != 0 && rc != 2)
+    if (rc == PasswordNotChanged)
         return;
     wipeBytes(m_masterKey);
     wipeBytes(m_dbkContent);
@@ -252,7 +253,7 @@ void MainWindow::applyPasswordChange(const CryptoObjects& changed)
     m_dbkContent = newDbk;
     wipeBytes(newDbk);
     // A settings object under the new keys writes the protected sync values again.
-    m_settings = std::make_unique<Settings>(m_dbkContent, m_masterKey);
+    m_settings = std::make_unique<Settings>(m_folder, m_dbkContent, m_masterKey);
     if (m_settings->save() != Settings::Saved)
         message(tr("Internal error: cannot save settings"));
 }

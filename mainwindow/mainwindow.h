@@ -44,13 +44,14 @@ public:
     static constexpr int kExitLock = 2;
     static constexpr int kExitRestart = 42;
 
+    // folder is the vault the window works on, with its key files, cards and settings.
     // First use: writes the three key files before anything else.
-    MainWindow(const QByteArray& masterKey, const QByteArray& vkContent, const QByteArray& dbkContent,
-               const QByteArray& rs1Content, QTranslator* translator, const QString& translationPath,
-               QWidget* parent = nullptr);
-    // Login: reads "enc_dbrrk.key"; advises a stronger password below score 2.
-    MainWindow(const QByteArray& emptyArray, int passwordScore, const QByteArray& masterKey, QTranslator* translator,
+    MainWindow(const QString& folder, const QByteArray& masterKey, const QByteArray& vkContent,
+               const QByteArray& dbkContent, const QByteArray& rs1Content, QTranslator* translator,
                const QString& translationPath, QWidget* parent = nullptr);
+    // Login: reads "enc_dbrrk.key"; advises a stronger password below score 2.
+    MainWindow(const QString& folder, const QByteArray& emptyArray, int passwordScore, const QByteArray& masterKey,
+               QTranslator* translator, const QString& translationPath, QWidget* parent = nullptr);
     ~MainWindow() override;
 
     bool initFailed() const { return m_initFailed; }
@@ -191,6 +192,8 @@ private:
     void syncMessage(const QString& text) override;
     bool askSyncMasterPassword(QString* password) override;
     void syncStateChanged(bool running, const QString& statusText) override;
+
+    QString m_folder;
 
     QByteArray m_masterKey;
     QByteArray m_dbkContent;

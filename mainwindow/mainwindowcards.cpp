@@ -19,7 +19,6 @@
 #include "settings/settings.h"
 #include "ui/prompter.h"
 #include "vault/keyfiles.h"
-#include "vault/vaultlocation.h"
 
 #include "access/idlelock.h"
 
@@ -75,7 +74,7 @@ int MainWindow::storeNewCard(Card& card)
         return 1;
     }
     QString error;
-    if (saveCard(card, dataFolderPath(), key, CardSaveNew, &error) != 0) {
+    if (saveCard(card, m_folder, key, CardSaveNew, &error) != 0) {
         wipeBytes(key);
         message(error.isEmpty() ? tr("Internal error: could not save card") : error);
         return 1;
@@ -95,14 +94,14 @@ int MainWindow::storeUpdatedCard(Card& card)
         return 1;
     }
     QString error;
-    if (saveCard(card, dataFolderPath(), key, CardSaveUpdate, &error) != 0) {
+    if (saveCard(card, m_folder, key, CardSaveUpdate, &error) != 0) {
         wipeBytes(key);
         message(error.isEmpty() ? tr("Internal error: could not save card") : error);
         return 1;
     }
     // An unchanged update writes nothing; keep what is on disk in step with memory.
     Card stored;
-    if (loadCardById(stored, card.id(), dataFolderPath(), key) == 0)
+    if (loadCardById(stored, card.id(), m_folder, key) == 0)
         card = stored;
     if (!m_index.replace(card, key))
         m_index.add(card, key);
@@ -115,7 +114,7 @@ int MainWindow::storeUpdatedCard(Card& card)
 int MainWindow::removeCard(Card& card)
 {
     QByteArray key = storageKey();
-    const bool ok = !key.isEmpty() && deleteCard(card, dataFolderPath(), key, CardDeleteSoft);
+    const bool ok = !key.isEmpty() && deleteCard(card, m_folder, key, CardDeleteSoft);
     wipeBytes(key);
     if (!ok) {
         message(tr("Unable to delete card ") + card.id());
@@ -133,7 +132,7 @@ int MainWindow::storeOtpCounter(Card& card)
     if (key.isEmpty())
         return 1;
     // On success the store hands back the card as written (new date and status).
-    int rc = saveCard(card, dataFolderPath(), key, CardSaveUpdate);
+    int rc = saveCard(card, m_folder, key, CardSaveUpdate);
     // Unsaved, the password is not shown and memory keeps the counter on disk.
     if (rc == 0 && !m_index.replace(card, key))
         rc = 1;

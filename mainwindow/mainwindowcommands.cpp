@@ -13,7 +13,6 @@
 #include "mainwindow/csvcommands.h"
 #include "passwords/ui/suggestpassworddialog.h"
 #include "settings/settings.h"
-#include "vault/vaultlocation.h"
 
 #include <QDebug>
 #include <QScrollArea>
@@ -131,7 +130,7 @@ void MainWindow::exportButton_released()
     ctx.parent = this;
     ctx.cards = &cards;
     ctx.storageKey = storageKey();
-    ctx.dataFolder = dataFolderPath();
+    ctx.dataFolder = m_folder;
     ctx.runDialog = [this](QDialog* d) { return runDialog(d); };
     CsvCommands::exportCards(ctx);
     wipeBytes(ctx.storageKey);
@@ -146,7 +145,7 @@ void MainWindow::importButton_released()
     ctx.parent = this;
     ctx.cards = &cards;
     ctx.storageKey = storageKey();
-    ctx.dataFolder = dataFolderPath();
+    ctx.dataFolder = m_folder;
     ctx.runDialog = [this](QDialog* d) { return runDialog(d); };
     const int imported = CsvCommands::importCards(ctx);
     if (imported > 0) {

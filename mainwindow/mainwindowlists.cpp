@@ -19,7 +19,6 @@
 #include "settings/settings.h"
 #include "ui/prompter.h"
 #include "vault/keyfiles.h"
-#include "vault/vaultlocation.h"
 
 #include "access/idlelock.h"
 

@@ -8,7 +8,6 @@
 #include "net/ui/logdialog.h"
 #include "settings/settings.h"
 #include "vault/folderlock.h"
-#include "vault/vaultlocation.h"
 
 #include <QApplication>
 #include <QDir>
@@ -40,7 +39,7 @@ void MainWindow::syncLogChosen()
 
 QString MainWindow::vaultFolder() const
 {
-    return dataFolderPath();
+    return m_folder;
 }
 
 bool MainWindow::syncBusy() const

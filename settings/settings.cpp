@@ -107,12 +107,13 @@ bool nestingWithinLimit(const QByteArray& data)
 
 } // namespace
 
-Settings::Settings(const QByteArray& dbkContent, const QByteArray& masterKey)
-    : m_store(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                          QString::fromLatin1(kOrganisationName),
-                                          QString::fromLatin1(kApplicationName))),
-      m_dbkContent(dbkContent), m_masterKey(masterKey)
+Settings::Settings(const QString& folder, const QByteArray& dbkContent, const QByteArray& masterKey, Store store)
+    : m_folder(folder), m_dbkContent(dbkContent), m_masterKey(masterKey)
 {
+    if (store == Store::PerUser)
+        m_store =
+            std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                        QString::fromLatin1(kOrganisationName), QString::fromLatin1(kApplicationName));
 }
 
 Settings::~Settings()
@@ -173,17 +174,20 @@ QString Settings::toStoredForm(const QString& key, const QString& plain) const
 
 QString Settings::value(const QString& key) const
 {
-    return m_store->value(key).toString();
+    return m_store ? m_store->value(key).toString() : m_memory.value(key);
 }
 
 void Settings::setValue(const QString& key, const QString& value)
 {
-    m_store->setValue(key, value);
+    if (m_store)
+        m_store->setValue(key, value);
+    else
+        m_memory.insert(key, value);
 }
 
 QString Settings::settingsFilePath() const
 {
-    return dataFolderPath() + QLatin1String(kSettingsFileName);
+    return QDir(m_folder).filePath(QLatin1String(kSettingsFileName));
 }
 
 void Settings::setMachineKeyOverride(const QByteArray& key)
@@ -259,7 +263,9 @@ bool Settings::applyDefaults(const QString& language)
 bool Settings::resetToDefaults(const QString& language)
 {
     m_lastError.clear();
-    m_store->clear();
+    if (m_store)
+        m_store->clear();
+    m_memory.clear();
     if (!applyDefaults(language))
         return false;
     return save() == Saved;
@@ -308,7 +314,8 @@ int Settings::save()
 {
     m_lastError.clear();
     reencryptOldValues();
-    m_store->sync();
+    if (m_store)
+        m_store->sync();
 
     QDomImplementation impl;
     const QDomDocumentType type = impl.createDocumentType(QStringLiteral("KVOSettings"), QString(), QString());
@@ -323,7 +330,7 @@ int Settings::save()
 
     const QString path = settingsFilePath();
     // The window and kivo-cli never write one vault at once.
-    FolderLock lock(dataFolderPath());
+    FolderLock lock(m_folder);
     if (lock.acquire() == FolderLock::Busy) {
         m_lastError = tr("the vault is in use by %1").arg(lock.holder());
         return SettingsFileFailed;
@@ -337,7 +344,7 @@ int Settings::save()
     const QString pwderrs = decryptValue(value(kPwdErrs));
     QList<QByteArray> machine = machineKeys();
     const bool written =
-        writeSettingsPreflightTo(preflightPath(dataFolderPath()), machine.constFirst(), pwderrs, value(kLanguage));
+        writeSettingsPreflightTo(preflightPath(m_folder), machine.constFirst(), pwderrs, value(kLanguage));
     wipeKeys(machine);
     if (!written) {
         m_lastError = tr("Unable to write pre-flight settings");
@@ -463,7 +470,7 @@ QString Settings::passwordSymbols() const
     return QString::fromUtf8(bytes);
 }
 
-QString Settings::storedPasswordSymbols(const QString& folder)
+QString Settings::storedValue(const QString& folder, const QString& key)
 {
     QFile file(QDir(folder).filePath(QLatin1String(kSettingsFileName)));
     if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxFileSize)
@@ -473,7 +480,12 @@ QString Settings::storedPasswordSymbols(const QString& folder)
     if (data.size() > kMaxFileSize || !looksSafeToParse(data) || !doc.setContent(data, false) ||
         doc.documentElement().tagName() != QLatin1String("settings"))
         return QString();
-    const QString stored = doc.documentElement().elementsByTagName(kPwdSymbols).item(0).toElement().text().simplified();
+    return doc.documentElement().elementsByTagName(key).item(0).toElement().text().simplified();
+}
+
+QString Settings::storedPasswordSymbols(const QString& folder)
+{
+    const QString stored = storedValue(folder, kPwdSymbols);
     QByteArray bytes;
     if (armorDecode(stored, bytes) != ArmorOk)
         return QString();

@@ -1,7 +1,9 @@
 #pragma once
 // The settings object: the run-time copy lives in the per-user QSettings store
-// ("Varnholt"/"KIVO", user scope); "kvosettings.xml" in the data folder is the
-// persistent copy, and every save also rewrites the pre-flight file.
+// ("Varnholt"/"KIVO", user scope); "kvosettings.xml" in the vault folder is the
+// persistent copy, and every save also rewrites the pre-flight file. A vault kept
+// apart from the user's own (kivo-cli --data-dir) keeps its run-time copy in memory,
+// so nothing outside its folder is read or written.
 //
 // Values in the store are kept in their stored form: hint and pwderrs encrypted with
 // the machine key, keys starting "sync" protected with the storage key, pwdsymbols
@@ -10,6 +12,7 @@
 
 #include <QByteArray>
 #include <QCoreApplication>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -49,9 +52,17 @@ public:
         PreflightFailed = 2,
     };
 
+    // Where the run-time copy lives.
+    enum class Store {
+        PerUser,   // the per-user store, shared with every other program run of this user
+        VaultOnly, // memory; the settings file is the only copy
+    };
+
+    // folder is the vault's, holding "kvosettings.xml" and the pre-flight file;
     // dbkContent is the content of "enc_dbrrk.key", masterKey the 32-byte master key;
     // both are needed for the protected sync values.
-    Settings(const QByteArray& dbkContent, const QByteArray& masterKey);
+    Settings(const QString& folder, const QByteArray& dbkContent, const QByteArray& masterKey,
+             Store store = Store::PerUser);
     ~Settings();
     Settings(const Settings&) = delete;
     Settings& operator=(const Settings&) = delete;
@@ -64,8 +75,8 @@ public:
     // The default in the form the store keeps (hint and pwderrs encrypted, sync keys protected).
     QString storedDefault(const QString& key) const;
 
-    // Raw access to the per-user store (stored forms). Also used for keys kept only
-    // in the store ("newsnotread", "autosync").
+    // Raw access to the run-time copy (stored forms). Also used for keys kept only
+    // in the per-user store ("newsnotread", "autosync").
     QString value(const QString& key) const;
     void setValue(const QString& key, const QString& value);
 
@@ -104,6 +115,9 @@ public:
     QString passwordSymbols() const; // empty when the armor does not decode
     [[nodiscard]] bool setPasswordSymbols(const QString& symbols);
 
+    // The stored form of key in the settings file of folder, read without the keys and
+    // without touching the run-time copy; empty when there is no file or no such value.
+    static QString storedValue(const QString& folder, const QString& key);
     // The password symbols stored in the settings file of folder (readable without the
     // master password); empty when there is no file or no valid value.
     static QString storedPasswordSymbols(const QString& folder);
@@ -139,7 +153,9 @@ private:
     bool applyDefaults(const QString& language);
     int resetAfterLoadFailure();
 
-    std::unique_ptr<QSettings> m_store;
+    QString m_folder;
+    std::unique_ptr<QSettings> m_store; // null for Store::VaultOnly
+    QHash<QString, QString> m_memory;   // the run-time copy of Store::VaultOnly
     QByteArray m_dbkContent;
     QByteArray m_masterKey;
     QList<QByteArray> m_machineKeysOverride;

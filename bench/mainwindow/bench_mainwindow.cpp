@@ -113,7 +113,7 @@ int main(int argc, char** argv)
         return 1;
     const qint64 unlockMs = t.elapsed();
     t.restart();
-    auto* w = new MainWindow(QByteArray(), 3, masterKey, nullptr, QString());
+    auto* w = new MainWindow(dataFolderPath(), QByteArray(), 3, masterKey, nullptr, QString());
     w->show();
     app.processEvents();
     const qint64 windowMs = t.elapsed();
@@ -136,7 +136,7 @@ int main(int argc, char** argv)
     // A second, warm opening shows the window's own share without first-touch costs.
     delete w;
     t.restart();
-    w = new MainWindow(QByteArray(), 3, masterKey, nullptr, QString());
+    w = new MainWindow(dataFolderPath(), QByteArray(), 3, masterKey, nullptr, QString());
     w->show();
     app.processEvents();
     std::printf("login: window again (warm) %lld ms\n", t.elapsed());

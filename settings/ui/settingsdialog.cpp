@@ -7,7 +7,6 @@
 #include "settings/settings.h"
 #include "settings/ui/licensedialog.h"
 #include "ui/prompter.h"
-#include "vault/vaultlocation.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -44,7 +43,7 @@ QSlider* makeScaleSlider(QWidget* parent, const QString& name)
 } // namespace
 
 SettingsDialog::SettingsDialog(Settings* settings, QWidget* parent, const QString& folder)
-    : QDialog(parent), m_settings(settings), m_folder(folder.isEmpty() ? dataFolderPath() : folder)
+    : QDialog(parent), m_settings(settings), m_folder(folder)
 {
     setObjectName(QStringLiteral("SettingsDialog"));
     setWindowTitle(tr("Settings and preferences"));

@@ -25,8 +25,8 @@ class SettingsDialog : public QDialog
     Q_OBJECT
 public:
     // settings is the window's settings object (not owned); folder is the vault's,
-    // with the key files and the sync log (empty: the data folder).
-    explicit SettingsDialog(Settings* settings, QWidget* parent = nullptr, const QString& folder = QString());
+    // with the key files and the sync log.
+    SettingsDialog(Settings* settings, QWidget* parent, const QString& folder);
     ~SettingsDialog() override;
 
     // Runs the dialogs opened from here (exec() unless replaced; tests answer them).

@@ -1,4 +1,4 @@
-// Changing the master password: the dialog's checks and the re-wrapped key files.
+// Changing the master password: the dialog's checks and the key material it computes.
 
 #include "access/changepassworddialog.h"
 #include "keyfixture.h"
@@ -26,7 +26,6 @@ private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void outcomes_data();
     void outcomes();
-    void commitKeepsStorageKey();
 };
 
 void TestChangePasswordDialog::outcomes_data()
@@ -85,38 +84,6 @@ void TestChangePasswordDialog::outcomes()
         QCOMPARE(unlockMasterKey(kNewPassword, objects.rs1Content, objects.vkContent, &key), 0);
         QCOMPARE(key, objects.masterKey);
     }
-}
-
-void TestChangePasswordDialog::commitKeepsStorageKey()
-{
-    QTemporaryDir keys;
-    CryptoObjects original;
-    QVERIFY(writeFixtureKeys(keys.path(), &original));
-    const QByteArray storage = storageKeyFrom(original.dbkContent, original.masterKey);
-    QCOMPARE(storage.size(), 32);
-
-    CryptoObjects changed;
-    QCOMPARE(changeCryptoObjects(kFixturePassword, kNewPassword, original.rs1Content, &changed), 0);
-
-    // A wrong old master key cannot unwrap the storage key: nothing is written.
-    QByteArray newDbk;
-    QString error;
-    QCOMPARE(commitPasswordChange(keys.path(), QByteArray(32, 'x'), changed, &newDbk, &error), 1);
-    QVERIFY(error.startsWith(QStringLiteral("Internal error generating cryptographic objects")));
-    QCOMPARE(readKeyFile(keys.path(), kDbkFileName), original.dbkContent);
-
-    QCOMPARE(commitPasswordChange(keys.path(), original.masterKey, changed, &newDbk, &error), 0);
-    QCOMPARE(readKeyFile(keys.path(), kDbkFileName), newDbk);
-    const QByteArray rs1 = readKeyFile(keys.path(), kRsFileName);
-    const QByteArray vk = readKeyFile(keys.path(), kVkFileName);
-    QByteArray key;
-    QCOMPARE(unlockMasterKey(kFixturePassword, rs1, vk, &key), 10);
-    QCOMPARE(unlockMasterKey(kNewPassword, rs1, vk, &key), 0);
-    QCOMPARE(storageKeyFrom(newDbk, key), storage);
-
-    QVERIFY(QFile::remove(keys.filePath(QLatin1String(kDbkFileName))));
-    QCOMPARE(commitPasswordChange(keys.path(), key, changed, &newDbk, &error), 1);
-    QVERIFY(error.startsWith(QStringLiteral("Internal error reading cryptographic objects")));
 }
 
 QTEST_MAIN(TestChangePasswordDialog)

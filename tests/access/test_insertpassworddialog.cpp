@@ -89,7 +89,7 @@ void TestInsertPasswordDialog::wrongPasswordsNeverCount()
 {
     QVERIFY(writePreflight(m_dir.path(), 3, 2));
     RecordingPrompter prompter;
-    InsertPasswordDialog dialog;
+    InsertPasswordDialog dialog(nullptr, m_dir.path());
     dialog.show();
     auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("passwordLineEdit"));
     QPushButton* ok = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))->button(QDialogButtonBox::Ok);

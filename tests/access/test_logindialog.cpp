@@ -3,6 +3,7 @@
 #include "access/logindialog.h"
 #include "tests/common/recordingprompter.h"
 #include "ui/prompter.h"
+#include "vault/vaultlocation.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -26,7 +27,7 @@ private slots:
 
 void TestLoginDialog::titleAndPassword()
 {
-    LoginDialog dialog;
+    LoginDialog dialog(dataFolderPath());
     QCOMPARE(dialog.windowTitle(), QStringLiteral("KIVO login"));
     dialog.show();
     auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("passwordLineEdit"));
@@ -45,7 +46,7 @@ void TestLoginDialog::titleAndPassword()
 
 void TestLoginDialog::hintBox()
 {
-    LoginDialog dialog;
+    LoginDialog dialog(dataFolderPath());
     dialog.setHintProvider([] { return QStringLiteral("the name of the first cat"); });
     dialog.show();
     auto* hint = dialog.findChild<QCheckBox*>(QStringLiteral("hintCheckbox"));
@@ -88,7 +89,7 @@ void TestLoginDialog::quickButtons()
     QFETCH(QString, message);
 
     RecordingPrompter prompter;
-    LoginDialog login;
+    LoginDialog login(dataFolderPath());
     int requests = 0;
     if (listened) {
         connect(&login, &LoginDialog::quickEncryptRequested, [&requests] { ++requests; });

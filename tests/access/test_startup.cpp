@@ -91,14 +91,15 @@ struct Created
 class FakeFactory : public MainWindowFactory
 {
 public:
-    QWidget* createFirstUse(const CryptoObjects& objects, QTranslator* translator, const QString& path) override
+    QWidget* createFirstUse(const QString&, const CryptoObjects& objects, QTranslator* translator,
+                            const QString& path) override
     {
         created.append({true, objects.masterKey, -99, QByteArray(), path, menuText()});
         translators << translator;
         return next();
     }
-    QWidget* createLogin(const QByteArray& empty, int score, const QByteArray& masterKey, QTranslator* translator,
-                         const QString& path) override
+    QWidget* createLogin(const QString&, const QByteArray& empty, int score, const QByteArray& masterKey,
+                         QTranslator* translator, const QString& path) override
     {
         created.append({false, empty, score, masterKey, path, menuText()});
         translators << translator;

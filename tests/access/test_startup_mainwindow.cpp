@@ -23,16 +23,16 @@ namespace {
 class RealFactory : public MainWindowFactory
 {
 public:
-    QWidget* createFirstUse(const CryptoObjects& o, QTranslator* t, const QString& path) override
+    QWidget* createFirstUse(const QString& folder, const CryptoObjects& o, QTranslator* t, const QString& path) override
     {
         ++firstUseWindows;
-        return arm(new MainWindow(o.masterKey, o.vkContent, o.dbkContent, o.rs1Content, t, path));
+        return arm(new MainWindow(folder, o.masterKey, o.vkContent, o.dbkContent, o.rs1Content, t, path));
     }
-    QWidget* createLogin(const QByteArray& empty, int score, const QByteArray& key, QTranslator* t,
-                         const QString& path) override
+    QWidget* createLogin(const QString& folder, const QByteArray& empty, int score, const QByteArray& key,
+                         QTranslator* t, const QString& path) override
     {
         ++loginWindows;
-        return arm(new MainWindow(empty, score, key, t, path));
+        return arm(new MainWindow(folder, empty, score, key, t, path));
     }
     bool initFailed(const QWidget* w) const override { return static_cast<const MainWindow*>(w)->initFailed(); }
 

@@ -56,9 +56,15 @@ protected:
     Run runCli(const QString& dataDir, const QStringList& args, const QString& input,
                const QProcessEnvironment& env) const
     {
+        return runProgram(QStringList{QStringLiteral("--data-dir"), dataDir} + args, input, env);
+    }
+
+    // kivo-cli args as given (without --data-dir it works on the user's own vault).
+    Run runProgram(const QStringList& args, const QString& input, const QProcessEnvironment& env) const
+    {
         QProcess p;
         p.setProcessEnvironment(env);
-        p.start(m_binary, QStringList{QStringLiteral("--data-dir"), dataDir} + args);
+        p.start(m_binary, args);
         Run r;
         if (!p.waitForStarted(10000))
             return r;

@@ -7,6 +7,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QImage>
 #include <QJsonArray>
@@ -72,6 +73,36 @@ QMap<QString, QByteArray> snapshot(const QString& folder)
             files.insert(fi.fileName(), f.readAll());
     }
     return files;
+}
+
+// Every file under root with its bytes (symbolic links and folders by name), to show
+// that a run changed nothing there.
+QMap<QString, QByteArray> treeSnapshot(const QString& root)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo fi = it.fileInfo();
+        QByteArray content = fi.isDir() ? QByteArray("<dir>") : QByteArray();
+        QFile f(path);
+        if (fi.isFile() && f.open(QIODevice::ReadOnly))
+            content = f.readAll();
+        files.insert(QDir(root).relativeFilePath(path), content);
+    }
+    return files;
+}
+
+// The stored text of key in the settings file of a vault folder.
+QString storedSetting(const QString& vault, const QString& key)
+{
+    QFile f(QDir(vault).filePath(QStringLiteral("kvosettings.xml")));
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    const auto m =
+        QRegularExpression(QStringLiteral("<%1>([^<]*)</%1>").arg(key)).match(QString::fromUtf8(f.readAll()));
+    return m.hasMatch() ? m.captured(1) : QString();
 }
 
 // A minimal SNTP server on 127.0.0.1 that answers with its clock plus an
@@ -191,15 +222,17 @@ private slots:
     void enrollmentThenAuthentication();
     void otpRefusals_data();
     void otpRefusals();
+    void dataDirTouchesNothingElse();
+    void measuredDriftStaysWithTheVault();
 
 private:
     Run run(const QString& dataDir, const QStringList& args, const QString& input = kPassword + QLatin1Char('\n'),
             const QProcessEnvironment* env = nullptr) const;
     QString newVault(const QString& name) const;
     QJsonArray cards(const QString& dataDir) const;
-    QString settingsPath() const { return m_root.filePath(QStringLiteral("config/Varnholt/KIVO.conf")); }
-    // The clock record of the per-user settings; an empty check time removes it.
-    void setClockRecord(int drift, const QString& checkTime) const;
+    // The clock record in the settings file of a vault; an empty check time empties it
+    // (read as never checked).
+    void setClockRecord(const QString& vault, int drift, const QString& checkTime) const;
     static QString checkTimeDaysAgo(int days);
     QString oathtool(const QStringList& args) const;
     // The time-based passwords for every step between two moments (one or two).
@@ -242,16 +275,25 @@ QJsonArray TestCliOtp::cards(const QString& dataDir) const
     return r.json().value(QStringLiteral("cards")).toArray();
 }
 
-void TestCliOtp::setClockRecord(int drift, const QString& checkTime) const
+void TestCliOtp::setClockRecord(const QString& vault, int drift, const QString& checkTime) const
 {
-    QSettings s(settingsPath(), QSettings::IniFormat);
-    s.setValue(QStringLiteral("lasttimedrift"), QString::number(drift));
-    s.remove(QStringLiteral("lastdriftfailure"));
-    if (checkTime.isEmpty())
-        s.remove(QStringLiteral("lastdriftcheck"));
-    else
-        s.setValue(QStringLiteral("lastdriftcheck"), checkTime);
-    s.sync();
+    // A failed check of an earlier test does not hold this one back.
+    QSettings user(settingsPath(), QSettings::IniFormat);
+    user.remove(QStringLiteral("lastdriftfailure"));
+    user.sync();
+    QFile f(QDir(vault).filePath(QStringLiteral("kvosettings.xml")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QString text = QString::fromUtf8(f.readAll());
+    f.close();
+    const QList<QPair<QString, QString>> values{{QStringLiteral("lasttimedrift"), QString::number(drift)},
+                                                {QStringLiteral("lastdriftcheck"), checkTime}};
+    for (const auto& v : values) {
+        const QRegularExpression element(QStringLiteral("<%1>[^<]*</%1>|<%1/>").arg(v.first));
+        QVERIFY(text.contains(element));
+        text.replace(element, QStringLiteral("<%1>%2</%1>").arg(v.first, v.second));
+    }
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QVERIFY(f.write(text.toUtf8()) > 0);
 }
 
 QString TestCliOtp::checkTimeDaysAgo(int days)
@@ -334,7 +376,7 @@ void TestCliOtp::totpMatchesOathtool()
     QFETCH(QStringList, options);
     const QString vault = newVault(QStringLiteral("totp"));
     QVERIFY(!vault.isEmpty());
-    setClockRecord(0, checkTime);
+    setClockRecord(vault, 0, checkTime);
     m_server.set(FakeTimeServer::Answer);
 
     qint64 before = QDateTime::currentSecsSinceEpoch();
@@ -367,11 +409,11 @@ void TestCliOtp::totpSubtractsStoredDrift()
     QFETCH(int, drift);
     const QString vault = newVault(QStringLiteral("drift"));
     QVERIFY(!vault.isEmpty());
-    setClockRecord(0, checkTimeDaysAgo(0));
+    setClockRecord(vault, 0, checkTimeDaysAgo(0));
     QCOMPARE(run(vault, {QStringLiteral("import-code"), totpUri(QStringLiteral("Shop"), QStringLiteral("cy"))}).code,
              0);
 
-    setClockRecord(drift, checkTimeDaysAgo(1));
+    setClockRecord(vault, drift, checkTimeDaysAgo(1));
     const qint64 before = QDateTime::currentSecsSinceEpoch();
     const Run r = run(vault, {QStringLiteral("otp"), QStringLiteral("Shop")});
     const qint64 after = QDateTime::currentSecsSinceEpoch();
@@ -417,12 +459,12 @@ void TestCliOtp::clockRule()
     QFETCH(int, driftAfter);
     const QString vault = newVault(QStringLiteral("clock"));
     QVERIFY(!vault.isEmpty());
-    setClockRecord(7, checkTimeDaysAgo(0));
+    setClockRecord(vault, 7, checkTimeDaysAgo(0));
     QCOMPARE(run(vault, {QStringLiteral("import-code"), totpUri(QStringLiteral("Desk"), QStringLiteral("di"))}).code,
              0);
 
     const QString checkTime = checkTimeDaysAgo(checkAgeDays);
-    setClockRecord(7, checkTime);
+    setClockRecord(vault, 7, checkTime);
     m_server.set(mode, -90);
     const qint64 before = QDateTime::currentSecsSinceEpoch();
     const Run r = run(vault, QStringList{QStringLiteral("otp"), QStringLiteral("Desk")} + options);
@@ -436,9 +478,8 @@ void TestCliOtp::clockRule()
     else
         QCOMPARE(r.out, QString());
 
-    const QSettings s(settingsPath(), QSettings::IniFormat);
-    QCOMPARE(s.value(QStringLiteral("lasttimedrift")).toInt(), driftAfter);
-    const QString storedCheck = s.value(QStringLiteral("lastdriftcheck")).toString();
+    QCOMPARE(storedSetting(vault, QStringLiteral("lasttimedrift")).toInt(), driftAfter);
+    const QString storedCheck = storedSetting(vault, QStringLiteral("lastdriftcheck"));
     if (driftAfter == 90) {
         const QDateTime t = QDateTime::fromString(storedCheck, QStringLiteral("yyyyMMddHHmmss"));
         QVERIFY2(t.isValid(), qPrintable(storedCheck));
@@ -463,7 +504,7 @@ void TestCliOtp::importWithUnconfirmedClock()
     QFETCH(bool, passwordShown);
     const QString vault = newVault(QStringLiteral("unconfirmed"));
     QVERIFY(!vault.isEmpty());
-    setClockRecord(0, checkTimeDaysAgo(8));
+    setClockRecord(vault, 0, checkTimeDaysAgo(8));
     m_server.set(FakeTimeServer::Silent);
     // The card is imported either way; only the page's password waits for the answer.
     const Run r = run(vault, QStringList{QStringLiteral("--json"), QStringLiteral("import-code"),
@@ -483,10 +524,10 @@ void TestCliOtp::failedCheckNotRetriedForAnHour()
         QSKIP("oathtool is not installed");
     const QString vault = newVault(QStringLiteral("offline"));
     QVERIFY(!vault.isEmpty());
-    setClockRecord(0, checkTimeDaysAgo(0));
+    setClockRecord(vault, 0, checkTimeDaysAgo(0));
     QCOMPARE(run(vault, {QStringLiteral("import-code"), totpUri(QStringLiteral("Away"), QStringLiteral("ol"))}).code,
              0);
-    setClockRecord(0, checkTimeDaysAgo(8));
+    setClockRecord(vault, 0, checkTimeDaysAgo(8));
     m_server.set(FakeTimeServer::Silent);
     const QStringList otp{QStringLiteral("otp"), QStringLiteral("Away")};
 
@@ -695,11 +736,11 @@ void TestCliOtp::refusedCodesChangeNothing()
     QFETCH(QString, code);
     QFETCH(int, exitCode);
     QFETCH(QString, message);
-    setClockRecord(0, checkTimeDaysAgo(0));
     static QString vault;
     if (vault.isEmpty()) {
         vault = newVault(QStringLiteral("refused"));
         QVERIFY(!vault.isEmpty());
+        setClockRecord(vault, 0, checkTimeDaysAgo(0));
         // One card the refused codes must leave alone, of the same secret and user as some of them.
         QCOMPARE(run(vault,
                      {QStringLiteral("import-code"), QStringLiteral("otpauth://totp/Acme:hal?secret=JBSWY3DPEHPK3PXP")})
@@ -837,6 +878,72 @@ void TestCliOtp::otpRefusals()
     QCOMPARE(r.code, exitCode);
     QVERIFY2(r.err.startsWith(message), qPrintable(r.err));
     QCOMPARE(snapshot(vault), before);
+}
+
+// A --data-dir vault is read and written in its folder alone: the per-user store, the
+// default data location and the home folder stay as they were through every command
+// that writes settings (init, a clock check, passwd).
+void TestCliOtp::dataDirTouchesNothingElse()
+{
+    QTemporaryDir outside;
+    QVERIFY(outside.isValid());
+    QProcessEnvironment env = m_env;
+    for (const char* name :
+         {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME", "TMPDIR"}) {
+        const QString dir = outside.filePath(QString::fromLatin1(name).toLower());
+        QVERIFY(QDir().mkpath(dir));
+        env.insert(QString::fromLatin1(name), dir);
+    }
+    const auto before = treeSnapshot(outside.path());
+    const QString vault = m_root.filePath(QStringLiteral("own-%1").arg(++m_vaults));
+    const QString newPassword = QStringLiteral("Second-Lamp-77!");
+    m_server.set(FakeTimeServer::Answer, -90);
+    const QList<QPair<QStringList, QString>> steps{
+        {{QStringLiteral("init")}, kPassword},
+        // A new vault has never checked the clock: this measures the drift.
+        {{QStringLiteral("import-code"), totpUri(QStringLiteral("Desk"), QStringLiteral("di"))}, kPassword},
+        {{QStringLiteral("otp"), QStringLiteral("Desk")}, kPassword},
+        {{QStringLiteral("sync-account"), QStringLiteral("https://127.0.0.1:9"), QStringLiteral("alice")},
+         kPassword + QLatin1Char('\n') + QStringLiteral("sync-pass")},
+        {{QStringLiteral("passwd")}, kPassword + QLatin1Char('\n') + newPassword},
+        {{QStringLiteral("--json"), QStringLiteral("ls")}, newPassword},
+    };
+    for (const auto& step : steps) {
+        const Run r = run(vault, step.first, step.second + QLatin1Char('\n'), &env);
+        QVERIFY2(r.code == 0, qPrintable(step.first.first() + QStringLiteral(": ") + r.err));
+    }
+    // A sync that finds no server fails, and says so in the vault's own log.
+    const Run sync = run(vault, {QStringLiteral("sync")}, newPassword + QLatin1Char('\n'), &env);
+    QVERIFY2(sync.code != 0, qPrintable(sync.out));
+    QVERIFY(QFile::exists(QDir(vault).filePath(QStringLiteral("kvosync.log"))));
+    QVERIFY(m_server.requests() > 0);
+    QCOMPARE(storedSetting(vault, QStringLiteral("lasttimedrift")), QStringLiteral("90"));
+    QCOMPARE(treeSnapshot(outside.path()), before);
+}
+
+// Without --data-dir kivo-cli works on the window's own vault: the drift it measures is
+// written to that vault's settings file, which the window loads at its next start, and
+// to the per-user store the window reads while it runs.
+void TestCliOtp::measuredDriftStaysWithTheVault()
+{
+    QTemporaryDir user;
+    QVERIFY(user.isValid());
+    QProcessEnvironment env = m_env;
+    env.insert(QStringLiteral("HOME"), user.filePath(QStringLiteral("home")));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), user.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), user.filePath(QStringLiteral("data")));
+    const QString input = kPassword + QLatin1Char('\n');
+    Run r = runProgram({QStringLiteral("init")}, input, env);
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    m_server.set(FakeTimeServer::Answer, -90);
+    r = runProgram({QStringLiteral("import-code"), totpUri(QStringLiteral("Desk"), QStringLiteral("di"))}, input, env);
+    QVERIFY2(r.code == 0, qPrintable(r.err));
+    QVERIFY(m_server.requests() > 0);
+
+    const QString folder = user.filePath(QStringLiteral("data/Varnholt/KIVO/KVOData"));
+    QCOMPARE(storedSetting(folder, QStringLiteral("lasttimedrift")), QStringLiteral("90"));
+    const QSettings store(user.filePath(QStringLiteral("config/Varnholt/KIVO.conf")), QSettings::IniFormat);
+    QCOMPARE(store.value(QStringLiteral("lasttimedrift")).toString(), QStringLiteral("90"));
 }
 
 QTEST_GUILESS_MAIN(TestCliOtp)

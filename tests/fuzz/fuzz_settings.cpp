@@ -27,7 +27,7 @@ std::unique_ptr<Settings> makeSettings()
 {
     static const QByteArray masterKey = sha256Bytes("kivo fuzz master");
     static const QByteArray dbk = encryptBytes(sha256Bytes("kivo fuzz storage"), masterKey);
-    auto s = std::make_unique<Settings>(dbk, masterKey);
+    auto s = std::make_unique<Settings>(dataFolderPath(), dbk, masterKey);
     s->setMachineKeyOverride(sha256Bytes("kivo fuzz machine"));
     return s;
 }

@@ -91,7 +91,8 @@ void TestMainWindow::cleanup()
 
 std::unique_ptr<MainWindow> TestMainWindow::openWindow(int score)
 {
-    auto w = std::make_unique<MainWindow>(QByteArray(), score, m_objects.masterKey, nullptr, QString());
+    auto w =
+        std::make_unique<MainWindow>(dataFolderPath(), QByteArray(), score, m_objects.masterKey, nullptr, QString());
     showWindow(w.get());
     return w;
 }
@@ -551,14 +552,15 @@ void TestMainWindow::construction()
     if (mode.startsWith(QLatin1String("login"))) {
         if (mode.endsWith(QLatin1String("nodbk")))
             QVERIFY(dir.remove(QString::fromLatin1(kDbkFileName)));
-        w = std::make_unique<MainWindow>(QByteArray(), score, m_objects.masterKey, nullptr, QString());
+        w = std::make_unique<MainWindow>(dataFolderPath(), QByteArray(), score, m_objects.masterKey, nullptr,
+                                         QString());
     } else {
         for (const char* name : {kDbkFileName, kVkFileName, kRsFileName})
             QVERIFY(dir.remove(QString::fromLatin1(name)));
         if (mode.endsWith(QLatin1String("nofolder")))
             setDataFolderOverride(m_dir->path() + QStringLiteral("/missing/deeper"));
-        w = std::make_unique<MainWindow>(m_objects.masterKey, m_objects.vkContent, m_objects.dbkContent,
-                                         m_objects.rs1Content, nullptr, QString());
+        w = std::make_unique<MainWindow>(dataFolderPath(), m_objects.masterKey, m_objects.vkContent,
+                                         m_objects.dbkContent, m_objects.rs1Content, nullptr, QString());
         if (!failed) {
             QCOMPARE(readKeyFile(dataFolderPath(), kVkFileName), m_objects.vkContent);
             QCOMPARE(readKeyFile(dataFolderPath(), kRsFileName), m_objects.rs1Content);

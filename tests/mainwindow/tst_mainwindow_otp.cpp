@@ -137,7 +137,7 @@ void TestMainWindowOtp::cleanup()
 
 std::unique_ptr<MainWindow> TestMainWindowOtp::openWindow()
 {
-    auto w = std::make_unique<MainWindow>(QByteArray(), 3, m_objects.masterKey, nullptr, QString());
+    auto w = std::make_unique<MainWindow>(dataFolderPath(), QByteArray(), 3, m_objects.masterKey, nullptr, QString());
     w->setTimeCheck([this](TimeDriftStore&) {
         ++m_timeChecks;
         return false;
@@ -514,7 +514,7 @@ void TestMainWindowOtp::startupTimeCheck()
     QFETCH(bool, started);
     QFETCH(bool, succeeds);
     QFETCH(int, checks);
-    auto w = std::make_unique<MainWindow>(QByteArray(), 3, m_objects.masterKey, nullptr, QString());
+    auto w = std::make_unique<MainWindow>(dataFolderPath(), QByteArray(), 3, m_objects.masterKey, nullptr, QString());
     PlatformTimeDriftStore().storeTimeDrift(5, QStringLiteral("20240101000000"));
     int calls = 0;
     w->setTimeCheck([&](TimeDriftStore& store) {

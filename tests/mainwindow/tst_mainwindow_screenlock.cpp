@@ -102,7 +102,7 @@ void TestMainWindowScreenLock::locksWithTheScreen()
     }
     QCOMPARE(saveCard(card, dataFolderPath(), m_storageKey, CardSaveNew), 0);
 
-    auto w = std::make_unique<MainWindow>(QByteArray(), 3, m_objects.masterKey, nullptr, QString());
+    auto w = std::make_unique<MainWindow>(dataFolderPath(), QByteArray(), 3, m_objects.masterKey, nullptr, QString());
     showWindow(w.get());
     QToolButton* copyPin = nullptr;
     for (QToolButton* b : w->findChildren<QToolButton*>(QStringLiteral("ClipboardFieldButton"))) {

@@ -12,6 +12,7 @@
 #include "settings/settings.h"
 #include "settings/ui/settingsdialog.h"
 #include "vault/keyfiles.h"
+#include "vault/unlockpolicy.h"
 #include "vault/vaultlocation.h"
 #include "windowtestbase.h"
 
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QSlider>
@@ -53,6 +55,27 @@ void clickButton(QDialog* d, QDialogButtonBox::StandardButton which)
     QTest::mouseClick(box->button(which), Qt::LeftButton);
 }
 
+// kivo-cli of this build on the test's vault, with input on standard input; its exit
+// code, -1 when it did not finish, -2 when it crashed.
+int runCli(const QStringList& args, const QString& input, QString* out = nullptr)
+{
+    QProcess p;
+    p.start(QStringLiteral(KIVO_BINARY_DIR "/cli/kivo-cli"),
+            QStringList{QStringLiteral("--data-dir"), dataFolderPath()} + args);
+    if (!p.waitForStarted(10000))
+        return -1;
+    p.write(input.toUtf8());
+    p.closeWriteChannel();
+    if (!p.waitForFinished(120000)) {
+        p.kill();
+        p.waitForFinished();
+        return -1;
+    }
+    if (out)
+        *out = QString::fromUtf8(p.readAllStandardOutput());
+    return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -2;
+}
+
 } // namespace
 
 class TestMainWindowSettings : public WindowTestBase
@@ -69,11 +92,14 @@ private slots:
     void passwordChangeEndToEnd();
     void passwordChangeWriteFails_data();
     void passwordChangeWriteFails();
+    void passwordChangesCrossBetweenCliAndWindow();
     void newsButton();
     void newsDialogLoadsNothing();
 
 private:
-    std::unique_ptr<MainWindow> openWindow(int score = 3);
+    std::unique_ptr<MainWindow> openWindow(int score = 3, const QByteArray& masterKey = QByteArray());
+    // The change-password dialog as a user fills it in.
+    static std::function<int(QDialog*)> typePasswords(const QString& oldPassword, const QString& newPassword);
     QString storeCard(const QString& description);
 
     // What the dialogs opened from the window should do.
@@ -101,9 +127,10 @@ void TestMainWindowSettings::cleanup()
     closeDataFolder();
 }
 
-std::unique_ptr<MainWindow> TestMainWindowSettings::openWindow(int score)
+std::unique_ptr<MainWindow> TestMainWindowSettings::openWindow(int score, const QByteArray& masterKey)
 {
-    auto w = std::make_unique<MainWindow>(QByteArray(), score, m_objects.masterKey, nullptr, QString());
+    auto w = std::make_unique<MainWindow>(dataFolderPath(), QByteArray(), score,
+                                          masterKey.isEmpty() ? m_objects.masterKey : masterKey, nullptr, QString());
     w->setDialogRunner([this](QDialog* d) {
         if (auto* s = qobject_cast<SettingsDialog*>(d)) {
             ++m_settingsOpened;
@@ -118,6 +145,19 @@ std::unique_ptr<MainWindow> TestMainWindowSettings::openWindow(int score)
     });
     showWindow(w.get());
     return w;
+}
+
+std::function<int(QDialog*)> TestMainWindowSettings::typePasswords(const QString& oldPassword,
+                                                                   const QString& newPassword)
+{
+    return [oldPassword, newPassword](QDialog* d) {
+        d->show();
+        QTest::keyClicks(d->findChild<QLineEdit*>(QStringLiteral("oldPasswordLineEdit")), oldPassword);
+        QTest::keyClicks(d->findChild<QLineEdit*>(QStringLiteral("passwordLineEdit")), newPassword);
+        QTest::keyClicks(d->findChild<QLineEdit*>(QStringLiteral("repeatPasswordLineEdit")), newPassword);
+        clickButton(d, QDialogButtonBox::Ok);
+        return d->result();
+    };
 }
 
 QString TestMainWindowSettings::storeCard(const QString& description)
@@ -185,7 +225,7 @@ void TestMainWindowSettings::passwordChangeEndToEnd()
         cardFiles.insert(id, readRaw(dir.filePath(id + QStringLiteral(".crd"))));
     {
         // Sync credentials stored under the old keys by an earlier session.
-        Settings s(m_objects.dbkContent, m_objects.masterKey);
+        Settings s(dataFolderPath(), m_objects.dbkContent, m_objects.masterKey);
         QVERIFY(s.load() == Settings::DefaultsSaved);
         QVERIFY(s.setSyncCredentials(QStringLiteral("alice"), QStringLiteral("sync-pass")));
         QCOMPARE(s.save(), int(Settings::Saved));
@@ -226,7 +266,7 @@ void TestMainWindowSettings::passwordChangeEndToEnd()
     }
     // The sync values read under the new keys, from the file as the next start reads them.
     w.reset();
-    Settings after(dbk, master);
+    Settings after(dataFolderPath(), dbk, master);
     QCOMPARE(after.load(), int(Settings::Loaded));
     QCOMPARE(after.syncCredentials().user, QStringLiteral("alice"));
     QCOMPARE(after.syncCredentials().password, QStringLiteral("sync-pass"));
@@ -285,6 +325,57 @@ void TestMainWindowSettings::passwordChangeWriteFails()
     QCOMPARE(unlockMasterKey(loser, files.rs1(), files.vk(), &master), 10);
     QCOMPARE(unlockMasterKey(winner, files.rs1(), files.vk(), &master), 0);
     QCOMPARE(storageKeyFrom(files.dbk(), master), m_storageKey);
+}
+
+// kivo-cli and the window change the password through the same steps: each opens the
+// vault the other changed, with its cards and protected sync values as they were.
+void TestMainWindowSettings::passwordChangesCrossBetweenCliAndWindow()
+{
+    QVERIFY(!storeCard(QStringLiteral("Bank")).isEmpty());
+    {
+        Settings s(dataFolderPath(), m_objects.dbkContent, m_objects.masterKey);
+        QVERIFY(s.load() == Settings::DefaultsSaved);
+        QVERIFY(s.setSyncCredentials(QStringLiteral("alice"), QStringLiteral("sync-pass")));
+        QCOMPARE(s.save(), int(Settings::Saved));
+    }
+    auto syncValuesRead = [](const QByteArray& masterKey) {
+        Settings s(dataFolderPath(), readKeyFile(dataFolderPath(), kDbkFileName), masterKey);
+        const SyncCredentials c = s.load() == Settings::Loaded ? s.syncCredentials() : SyncCredentials();
+        return c.user == QLatin1String("alice") && c.password == QLatin1String("sync-pass");
+    };
+
+    // kivo-cli changes it; the window's start-up opens with the new password only.
+    const QString cliPassword = QStringLiteral("Cli-Chosen#Pass-31");
+    QCOMPARE(runCli({QStringLiteral("passwd")},
+                    QString::fromLatin1(kPassword) + QLatin1Char('\n') + cliPassword + QLatin1Char('\n')),
+             0);
+    UnlockPolicy policy(dataFolderPath());
+    QCOMPARE(policy.unlock(QString::fromLatin1(kPassword)).status, UnlockPolicy::Wrong);
+    UnlockPolicy::Result opened = policy.unlock(cliPassword);
+    QCOMPARE(opened.status, UnlockPolicy::Unlocked);
+    QVERIFY(syncValuesRead(opened.masterKey));
+    auto w = openWindow(3, opened.masterKey);
+    QCOMPARE(w->storageKey(), m_storageKey);
+    QCOMPARE(listedDescriptions(w.get()), QStringList{QStringLiteral("Bank")});
+
+    // The window changes it back to one of its own; kivo-cli opens with that one only.
+    m_onOther = typePasswords(cliPassword, kNewPassword);
+    m_onSettings = [](SettingsDialog* d) {
+        QTest::mouseClick(d->findChild<QPushButton*>(QStringLiteral("changeMPButton")), Qt::LeftButton);
+        clickButton(d, QDialogButtonBox::Ok);
+    };
+    QTest::mouseClick(w->findChild<QToolButton*>(QStringLiteral("SettingsButton")), Qt::LeftButton);
+    QCOMPARE(m_prompter.messages, QStringList{"Save settings to enable new Master Password"});
+    w.reset();
+    QCOMPARE(runCli({QStringLiteral("ls")}, cliPassword + QLatin1Char('\n')), 2);
+    QString listed;
+    QCOMPARE(runCli({QStringLiteral("--json"), QStringLiteral("ls")}, kNewPassword + QLatin1Char('\n'), &listed), 0);
+    QVERIFY2(listed.contains(QLatin1String("\"Bank\"")), qPrintable(listed));
+    QByteArray master;
+    QCOMPARE(unlockMasterKey(kNewPassword, readKeyFile(dataFolderPath(), kRsFileName),
+                             readKeyFile(dataFolderPath(), kVkFileName), &master),
+             0);
+    QVERIFY(syncValuesRead(master));
 }
 
 void TestMainWindowSettings::newsButton()

@@ -119,7 +119,7 @@ void TestMainWindowSync::accountDialogChecksAndStores()
     QFETCH(QString, server);
     QFETCH(bool, goodCa);
     QFETCH(bool, accepted);
-    MainWindow w(QByteArray(), 3, m_objects.masterKey, nullptr, QString());
+    MainWindow w(dataFolderPath(), QByteArray(), 3, m_objects.masterKey, nullptr, QString());
     showWindow(&w);
     QString error;
     const int verdict = setAccount(&w, server, goodCa ? m_caFile : m_dir->filePath("vk.key"), &error);
@@ -147,7 +147,7 @@ void TestMainWindowSync::syncButtonSyncsAndReports()
     m_fake.cardsToSend << ServerCard{theirs.id(), QString::fromLatin1(theirBytes.toBase64()),
                                      QString::number(theirBytes.size()), "20260101101010", "C"};
 
-    MainWindow w(QByteArray(), 3, m_objects.masterKey, nullptr, QString());
+    MainWindow w(dataFolderPath(), QByteArray(), 3, m_objects.masterKey, nullptr, QString());
     showWindow(&w);
     QCOMPARE(setAccount(&w, QStringLiteral("https://127.0.0.1:%1").arg(m_server->serverPort()), m_caFile),
              int(QDialog::Accepted));
@@ -171,7 +171,7 @@ void TestMainWindowSync::failureIsShownAndLastSyncKept()
     m_fake.overrides.insert("STEP11", [](const Form&) {
         return ResponderReply{FakeSyncServer::xml({{"oper", "STEP12"}, {"err", "90"}})};
     });
-    MainWindow w(QByteArray(), 3, m_objects.masterKey, nullptr, QString());
+    MainWindow w(dataFolderPath(), QByteArray(), 3, m_objects.masterKey, nullptr, QString());
     showWindow(&w);
     QCOMPARE(setAccount(&w, QStringLiteral("https://127.0.0.1:%1").arg(m_server->serverPort()), m_caFile),
              int(QDialog::Accepted));
@@ -188,7 +188,7 @@ void TestMainWindowSync::failureIsShownAndLastSyncKept()
 // kivo-cli holding the vault lock: the automatic sync skips its turn and writes nothing.
 void TestMainWindowSync::autoSyncWaitsWhileVaultHeld()
 {
-    MainWindow w(QByteArray(), 3, m_objects.masterKey, nullptr, QString());
+    MainWindow w(dataFolderPath(), QByteArray(), 3, m_objects.masterKey, nullptr, QString());
     showWindow(&w);
     QCOMPARE(setAccount(&w, QStringLiteral("https://127.0.0.1:%1").arg(m_server->serverPort()), m_caFile),
              int(QDialog::Accepted));
@@ -210,7 +210,7 @@ void TestMainWindowSync::autoSyncWaitsWhileVaultHeld()
 // shows the new user at once.
 void TestMainWindowSync::settingsDialogEditsAccount()
 {
-    MainWindow w(QByteArray(), 3, m_objects.masterKey, nullptr, QString());
+    MainWindow w(dataFolderPath(), QByteArray(), 3, m_objects.masterKey, nullptr, QString());
     showWindow(&w);
     QString shownUser;
     bool accountAsked = false;

@@ -142,7 +142,7 @@ void TestMainWindowTools::cleanup()
 
 std::unique_ptr<MainWindow> TestMainWindowTools::openWindow()
 {
-    auto w = std::make_unique<MainWindow>(QByteArray(), 3, m_objects.masterKey, nullptr, QString());
+    auto w = std::make_unique<MainWindow>(dataFolderPath(), QByteArray(), 3, m_objects.masterKey, nullptr, QString());
     w->setTimeCheck([](TimeDriftStore&) { return false; });
     w->setDialogRunner([this](QDialog* d) {
         m_dialogsRun << QString::fromLatin1(d->metaObject()->className());

@@ -172,7 +172,7 @@ void TestWindowFaults::cleanup()
 
 std::unique_ptr<MainWindow> TestWindowFaults::openWindow()
 {
-    auto w = std::make_unique<MainWindow>(QByteArray(), 3, m_objects.masterKey, nullptr, QString());
+    auto w = std::make_unique<MainWindow>(dataFolderPath(), QByteArray(), 3, m_objects.masterKey, nullptr, QString());
     PlatformTimeDriftStore().storeTimeDrift(0,
                                             QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")));
     w->show();
@@ -595,7 +595,7 @@ void TestWindowFaults::settingsSaveFailureIsShown()
         QVERIFY(m_hooks.messages.isEmpty());
         w.reset();
         // Shown by hand: openWindow forgets what the window says while opening.
-        w = std::make_unique<MainWindow>(QByteArray(), 3, m_objects.masterKey, nullptr, QString());
+        w = std::make_unique<MainWindow>(dataFolderPath(), QByteArray(), 3, m_objects.masterKey, nullptr, QString());
         w->show();
         QTRY_VERIFY(std::any_of(m_hooks.messages.begin(), m_hooks.messages.end(),
                                 [&said](const QString& m) { return m.startsWith(said); }));

@@ -78,6 +78,7 @@ private slots:
     void oldMachineKeyReadThenReplaced();
     void passwordSymbols();
     void saveFailures();
+    void vaultOnlyStoreLeavesTheUserStore();
 
 private:
     std::unique_ptr<Settings> makeSettings(const QByteArray& machineKey = QByteArray()) const;
@@ -119,7 +120,7 @@ void TestSettings::init()
 
 std::unique_ptr<Settings> TestSettings::makeSettings(const QByteArray& machineKey) const
 {
-    auto s = std::make_unique<Settings>(m_dbk, m_masterKey);
+    auto s = std::make_unique<Settings>(dataFolderPath(), m_dbk, m_masterKey);
     s->setMachineKeyOverride(machineKey.isEmpty() ? m_machineKey : machineKey);
     return s;
 }
@@ -431,7 +432,7 @@ void TestSettings::syncCredentialsProtected()
     QCOMPARE(c.password, QStringLiteral("s3cret-pässword"));
 
     // Without the right master key the values stay closed.
-    Settings wrong(m_dbk, sha256Bytes("another master"));
+    Settings wrong(dataFolderPath(), m_dbk, sha256Bytes("another master"));
     QVERIFY(wrong.syncCredentials().user.isEmpty());
     QVERIFY(wrong.syncCredentials().password.isEmpty());
     QVERIFY(!wrong.setSyncCredentials(QStringLiteral("bob"), QStringLiteral("x")));
@@ -531,11 +532,48 @@ void TestSettings::saveFailures()
 
     // The pre-flight file cannot be replaced.
     setDataFolderOverride(m_data);
+    s = makeSettings();
     QVERIFY(QDir().mkpath(m_preflight));
     QCOMPARE(s->save(), int(Settings::PreflightFailed));
     QCOMPARE(s->lastError(), QStringLiteral("Unable to write pre-flight settings"));
     QVERIFY(QFile::exists(m_file));
     QCOMPARE(s->load(), int(Settings::NotSaved));
+}
+
+// A vault kept apart from the user's own reads and writes its settings file only:
+// the per-user store keeps its values, and the file carries everything, the protected
+// sync values included.
+void TestSettings::vaultOnlyStoreLeavesTheUserStore()
+{
+    QSettings store(QSettings::NativeFormat, QSettings::UserScope, kOrganisationName, kApplicationName);
+    store.setValue(QStringLiteral("lasttimedrift"), QStringLiteral("5"));
+    store.sync();
+    const QString storeFile = store.fileName();
+    const QByteArray storeBefore = readRaw(storeFile);
+    QVERIFY(!storeBefore.isEmpty());
+
+    auto makeVaultOnly = [this] {
+        auto s = std::make_unique<Settings>(m_data, m_dbk, m_masterKey, Settings::Store::VaultOnly);
+        s->setMachineKeyOverride(m_machineKey);
+        return s;
+    };
+    auto s = makeVaultOnly();
+    QCOMPARE(s->load(), int(Settings::DefaultsSaved));
+    s->setValue(QStringLiteral("lasttimedrift"), QStringLiteral("42"));
+    QVERIFY(s->setSyncCredentials(QStringLiteral("alice"), QStringLiteral("sync-pass")));
+    QVERIFY(s->setHint(QStringLiteral("the blue door")));
+    QCOMPARE(s->save(), int(Settings::Saved));
+
+    auto again = makeVaultOnly();
+    QCOMPARE(again->load(), int(Settings::Loaded));
+    QCOMPARE(again->value(QStringLiteral("lasttimedrift")), QStringLiteral("42"));
+    QCOMPARE(again->syncCredentials().user, QStringLiteral("alice"));
+    QCOMPARE(again->syncCredentials().password, QStringLiteral("sync-pass"));
+    QCOMPARE(again->hint(), QStringLiteral("the blue door"));
+    QCOMPARE(Settings::storedValue(m_data, QStringLiteral("lasttimedrift")), QStringLiteral("42"));
+
+    QCOMPARE(readRaw(storeFile), storeBefore);
+    QCOMPARE(makeSettings()->value(QStringLiteral("lasttimedrift")), QStringLiteral("5"));
 }
 
 QTEST_GUILESS_MAIN(TestSettings)

@@ -139,7 +139,7 @@ void TestSettingsDialog::cleanup()
 
 std::unique_ptr<Settings> TestSettingsDialog::makeSettings()
 {
-    auto s = std::make_unique<Settings>(m_keys.dbkContent, m_keys.masterKey);
+    auto s = std::make_unique<Settings>(dataFolderPath(), m_keys.dbkContent, m_keys.masterKey);
     s->setMachineKeyOverride(m_machineKey);
     return s;
 }
@@ -147,7 +147,7 @@ std::unique_ptr<Settings> TestSettingsDialog::makeSettings()
 void TestSettingsDialog::layoutAndLimits()
 {
     auto settings = makeSettings();
-    SettingsDialog dialog(settings.get());
+    SettingsDialog dialog(settings.get(), nullptr, dataFolderPath());
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Settings and preferences"));
     QStringList headings;
     for (const QLabel* l : dialog.findChildren<QLabel*>()) {
@@ -211,7 +211,7 @@ void TestSettingsDialog::scalesOpenAndSave()
     QCOMPARE(settings->save(), int(Settings::Saved));
 
     RecordingPrompter prompter;
-    SettingsDialog dialog(settings.get());
+    SettingsDialog dialog(settings.get(), nullptr, dataFolderPath());
     dialog.show();
     QCOMPARE(dialog.findChild<QSlider*>(QStringLiteral("timeoutSlider"))->value(), timeoutPosition);
     QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("TimeoutValueLabel"))->text(), timeoutLabel);
@@ -237,7 +237,7 @@ void TestSettingsDialog::okWritesTheValues()
     QCOMPARE(settings->save(), int(Settings::Saved));
 
     RecordingPrompter prompter;
-    SettingsDialog dialog(settings.get());
+    SettingsDialog dialog(settings.get(), nullptr, dataFolderPath());
     dialog.show();
     auto* syncUser = dialog.findChild<QLineEdit*>(QStringLiteral("syncUser"));
     QCOMPARE(syncUser->text(), QStringLiteral("alice"));
@@ -358,7 +358,7 @@ void TestSettingsDialog::changeMasterPassword()
 void TestSettingsDialog::syncRowAndLog()
 {
     auto settings = makeSettings();
-    SettingsDialog dialog(settings.get());
+    SettingsDialog dialog(settings.get(), nullptr, dataFolderPath());
     auto* logButton = dialog.findChild<QPushButton*>(QStringLiteral("syncLogButton"));
     auto* accountButton = dialog.findChild<QPushButton*>(QStringLiteral("syncAccountButton"));
     QVERIFY(logButton && accountButton);
@@ -393,7 +393,7 @@ void TestSettingsDialog::syncRowAndLog()
 void TestSettingsDialog::licenceOpens()
 {
     auto settings = makeSettings();
-    SettingsDialog dialog(settings.get());
+    SettingsDialog dialog(settings.get(), nullptr, dataFolderPath());
     bool loaded = false;
     dialog.setDialogRunner([&loaded](QDialog* d) {
         if (auto* licence = qobject_cast<LicenseDialog*>(d))
