@@ -1,6 +1,7 @@
 #include "access/accessui_p.h"
 
 #include "passwords/pwdstrength.h"
+#include "ui/accessiblefields.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -70,6 +71,7 @@ QLineEdit* makePasswordEdit(QWidget* parent, const QString& objectName)
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(objectName);
     edit->setEchoMode(QLineEdit::Password);
+    AccessibleFields::markSecret(edit);
     return edit;
 }
 

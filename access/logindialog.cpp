@@ -1,11 +1,13 @@
 #include "access/logindialog.h"
 
 #include "access/accessui_p.h"
+#include "ui/accessiblefields.h"
 #include "ui/prompter.h"
 
 #include "settings/settings.h"
 
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -41,14 +43,17 @@ LoginDialog::LoginDialog(const QString& folder, QWidget* parent)
     auto* form = access_p::makeForm();
     m_password = access_p::makePasswordEdit(this, QStringLiteral("passwordLineEdit"));
     m_password->setMinimumWidth(260);
+    AccessibleFields::describe(m_password, tr("Master Password"), tr("The password that unlocks your cards"));
     form->addRow(tr("Master Password:"), m_password);
     layout->addLayout(form);
 
     auto* checks = new QHBoxLayout;
     auto* show = new QCheckBox(tr("Show password"), this);
     show->setObjectName(QStringLiteral("checkBox"));
+    show->setToolTip(tr("Shows the typed password in clear"));
     auto* hint = new QCheckBox(tr("Show hint"), this);
     hint->setObjectName(QStringLiteral("hintCheckbox"));
+    hint->setToolTip(tr("Shows the hint saved with your password"));
     checks->addWidget(show);
     checks->addWidget(hint);
     checks->addStretch(1);
@@ -59,6 +64,7 @@ LoginDialog::LoginDialog(const QString& folder, QWidget* parent)
     m_hint->setReadOnly(true);
     m_hint->setMaximumHeight(56);
     m_hint->setPlaceholderText(tr("Password hint"));
+    AccessibleFields::describe(m_hint, tr("Password hint"), tr("The hint saved with your password"));
     m_hint->setVisible(false);
     layout->addWidget(m_hint);
 
@@ -77,7 +83,9 @@ LoginDialog::LoginDialog(const QString& folder, QWidget* parent)
     quickRow->addStretch(1);
     layout->addWidget(quick);
 
-    access_p::addOkCancelButtons(this, layout, tr("Ok"), tr("Cancel"));
+    QDialogButtonBox* box = access_p::addOkCancelButtons(this, layout, tr("Ok"), tr("Cancel"));
+    box->button(QDialogButtonBox::Ok)->setToolTip(tr("Unlocks the cards with this password"));
+    box->button(QDialogButtonBox::Cancel)->setToolTip(tr("Closes the program"));
 
     QMetaObject::connectSlotsByName(this);
     m_password->setFocus();

@@ -13,6 +13,7 @@
 #include "mainwindow/fieldrules.h"
 #include "mainwindow/icondialog.h"
 #include "mainwindow/tagsdialog.h"
+#include "ui/accessiblefields.h"
 #include "ui/prompter.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -40,6 +41,7 @@ void CardForm::buildHeader(const Card& card)
         auto* b = new QToolButton(this);
         b->setObjectName(QStringLiteral("CardIconButton"));
         b->setToolTip(tr("Change icon"));
+        AccessibleFields::describe(b, tr("Change icon"), tr("Chooses the picture the card is listed with"));
         b->setIcon(QIcon(card.iconPath()));
         b->setIconSize(QSize(48, 48));
         b->setAutoRaise(true);
@@ -57,6 +59,7 @@ void CardForm::buildHeader(const Card& card)
 
     auto* name = new QPlainTextEdit(this);
     name->setObjectName(QStringLiteral("CardName"));
+    AccessibleFields::describe(name, tr("Card description"), tr("The name the card is listed under"));
     name->setPlaceholderText(tr("Please insert a Card name"));
     name->setTabChangesFocus(true);
     QFont f = name->font();
@@ -86,6 +89,7 @@ void CardForm::buildHeader(const Card& card)
     m_headerLayout->addWidget(tagsLabel, 1, 1, Qt::AlignTop);
     auto* tags = new QPlainTextEdit(this);
     tags->setObjectName(QStringLiteral("TagsTextEdit"));
+    AccessibleFields::describe(tags, tr("Tags"), tr("Words that group cards, separated by commas"));
     // The hint is for typing; a read-only box of one line would show half of it.
     if (editable)
         tags->setPlaceholderText(
@@ -105,6 +109,7 @@ void CardForm::buildHeader(const Card& card)
     if (editable) {
         auto* b = makeToolButton(this, QStringLiteral("TagsButton"), tr("Add existing tags"),
                                  QStringLiteral(":/Icons/icn_sys_tag.png"), -1);
+        AccessibleFields::describe(b, tr("Add existing tags"), tr("Picks tags already used by other cards"));
         connect(b, &QToolButton::clicked, this, &CardForm::chooseTags);
         m_headerLayout->addWidget(b, 1, 3, Qt::AlignLeft | Qt::AlignTop);
     }
@@ -170,6 +175,9 @@ QWidget* CardForm::makeContentWidget(const CardField& field, bool editable)
             e = new QLineEdit(this);
             e->setMaxLength(field.maxLength());
         }
+        // Before the text goes in: from then on it is read as "hidden", never as the secret.
+        if (isMaskable(field))
+            AccessibleFields::markSecret(e);
         e->setText(content);
         e->setProperty(kShownText, e->text());
         e->setReadOnly(!editable);
@@ -184,6 +192,14 @@ QWidget* CardForm::makeContentWidget(const CardField& field, bool editable)
     }
     w->setObjectName(QStringLiteral("CardFieldContent"));
     w->setProperty(kFieldId, field.sequenceNumber());
+    const QString label = FieldTemplate::displayLabel(field.label(), field.userDefined());
+    if (qobject_cast<QLineEdit*>(w) && isMaskable(field)) {
+        AccessibleFields::describe(w, label,
+                                   editable ? tr("Secret: typed behind dots, the eye shows it")
+                                            : tr("Secret: masked until \"Unmask data\""));
+    } else {
+        AccessibleFields::describe(w, label, tr("Field of the card"));
+    }
     return w;
 }
 
@@ -194,11 +210,13 @@ void CardForm::addRevealAction(QLineEdit* edit)
     QAction* reveal = edit->addAction(QIcon(QStringLiteral(":/Icons/icn_sys_eye.png")), QLineEdit::TrailingPosition);
     reveal->setObjectName(QStringLiteral("RevealFieldAction"));
     reveal->setCheckable(true);
+    reveal->setText(tr("Show"));
     reveal->setToolTip(tr("Show"));
     connect(reveal, &QAction::toggled, edit, [edit, reveal](bool shown) {
         edit->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
         reveal->setIcon(
             QIcon(shown ? QStringLiteral(":/Icons/icn_sys_eye_off.png") : QStringLiteral(":/Icons/icn_sys_eye.png")));
+        reveal->setText(shown ? tr("Hide") : tr("Show"));
         reveal->setToolTip(shown ? tr("Hide") : tr("Show"));
     });
 }
@@ -215,6 +233,7 @@ void CardForm::buildBody(const Card& card)
             auto* e = new QLineEdit(shownLabel, this);
             // An untouched template label stays stored in English.
             e->setProperty(kShownText, shownLabel);
+            AccessibleFields::describe(e, tr("Label of field %1").arg(row + 1), tr("The name shown before the field"));
             e->setMaxLength(FieldRules::kLabelEditMax);
             e->setFrame(false);
             e->setMaximumWidth(200);
@@ -239,6 +258,7 @@ void CardForm::buildBody(const Card& card)
 
         auto* copy = makeToolButton(this, QStringLiteral("ClipboardFieldButton"), tr("Copy to clipboard"),
                                     QStringLiteral(":/Icons/icn_sys_clipboard.png"), id);
+        AccessibleFields::describe(copy, tr("Copy %1").arg(shownLabel), tr("Copy to clipboard"));
         connect(copy, &QToolButton::clicked, this, [this, id, copy] { copyField(id, copy); });
         m_bodyLayout->addWidget(copy, row, 2, Qt::AlignTop);
 
@@ -249,11 +269,13 @@ void CardForm::buildBody(const Card& card)
                     makeToolButton(this, QStringLiteral("GeneratePasswordButton"),
                                    tmpl == kSharedKeyTemplate ? tr("Generate shared key") : tr("Generate password"),
                                    QStringLiteral(":/Icons/icn_sys_newpassword.png"), id);
+                AccessibleFields::describe(gen, gen->toolTip(), tr("Replaces the field with a new random one"));
                 connect(gen, &QToolButton::clicked, this, [this, id] { generateFor(id); });
                 m_bodyLayout->addWidget(gen, row, 3, Qt::AlignTop);
             }
             auto* del = makeToolButton(this, QStringLiteral("DeleteFieldButton"), tr("Delete field"),
                                        QStringLiteral(":/Icons/icn_sys_cancel.png"), id);
+            AccessibleFields::describe(del, tr("Delete %1").arg(shownLabel), tr("Delete field"));
             connect(del, &QToolButton::clicked, this, [this, id] { deleteField(id); });
             m_bodyLayout->addWidget(del, row, 4, Qt::AlignTop);
         }

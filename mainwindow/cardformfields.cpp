@@ -13,6 +13,7 @@
 #include "mainwindow/fieldrules.h"
 #include "mainwindow/icondialog.h"
 #include "mainwindow/tagsdialog.h"
+#include "ui/accessiblefields.h"
 #include "ui/prompter.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -56,10 +57,12 @@ void CardForm::applyMask()
         // An empty secret shows empty: stars would claim there is one.
         if (m_masked && !text.isEmpty())
             f.maskText(text);
-        if (auto* e = qobject_cast<QLineEdit*>(w))
+        if (auto* e = qobject_cast<QLineEdit*>(w)) {
+            AccessibleFields::setMasked(e, m_masked);
             e->setText(text);
-        else if (auto* t = qobject_cast<QTextEdit*>(w))
+        } else if (auto* t = qobject_cast<QTextEdit*>(w)) {
             t->setPlainText(text);
+        }
     }
 }
 

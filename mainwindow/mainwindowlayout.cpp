@@ -17,6 +17,7 @@
 #include "otp/timecheck.h"
 #include "passwords/ui/suggestpassworddialog.h"
 #include "settings/settings.h"
+#include "ui/accessiblefields.h"
 #include "ui/prompter.h"
 #include "vault/keyfiles.h"
 #include "vault/vaultlocation.h"
@@ -97,12 +98,16 @@ void MainWindow::buildUi()
     m_tagsTree->setIconSize(QSize(18, 18));
     m_leftTabs->addTab(m_catTree, tr("Cards"));
     m_leftTabs->addTab(m_tagsTree, tr("Tags"));
+    AccessibleFields::describe(m_leftTabs, tr("Card lists"), tr("Lists the cards by category or by tag"));
+    AccessibleFields::describe(m_catTree, tr("Categories"), tr("Choose a category to list its cards"));
+    AccessibleFields::describe(m_tagsTree, tr("Tags"), tr("Choose a tag to list its cards"));
     m_leftTabs->setMinimumWidth(210);
     m_leftTabs->setMaximumWidth(420);
     m_splitter->addWidget(m_leftTabs);
 
     m_cardsTree = new QTreeWidget(central);
     m_cardsTree->setObjectName(QStringLiteral("CardsTree"));
+    AccessibleFields::describe(m_cardsTree, tr("Cards"), tr("Choose a card to show it"));
     m_cardsTree->setMinimumWidth(190);
     m_cardsTree->setMaximumWidth(480);
     m_cardsTree->setHeaderHidden(true);
@@ -164,25 +169,34 @@ void MainWindow::buildToolbar()
     {
         const char* name;
         QString tip;
+        QString description; // what assistive technology reads after the tip
         const char* icon;
         void (MainWindow::*slot)();
     };
     const Button buttons[] = {
-        {"CardImportButton", tr("Import Cards"), "icn_sys_import.png", &MainWindow::importButton_released},
-        {"CardExportButton", tr("Export Cards"), "icn_sys_export.png", &MainWindow::exportButton_released},
-        {"SQImportButton", tr("Read SQCode textual content"), "icn_sys_sqcode.png", &MainWindow::SQButton_released},
-        {"SyncButton", tr("Synchronize with the KIVO server"), "icn_sys_sync.png", &MainWindow::syncButton_released},
-        {"EncryptButton", tr("Encrypt clipboard text"), "icn_sys_lock.png",
-         &MainWindow::clipboardEncryptButton_released},
-        {"DecryptButton", tr("Decrypt clipboard text"), "icn_sys_unlock.png",
-         &MainWindow::clipboardDecryptButton_released},
-        {"SettingsButton", tr("Settings/Preferences"), "icn_sys_settings.png", &MainWindow::settingsButton_released},
-        {"NewsButton", tr("KIVO News"), "icn_sys_news_off.png", &MainWindow::newsButton_released},
+        {"CardImportButton", tr("Import Cards"), tr("Adds the cards of a CSV file"), "icn_sys_import.png",
+         &MainWindow::importButton_released},
+        {"CardExportButton", tr("Export Cards"), tr("Writes the cards to a CSV file, encrypted if you wish"),
+         "icn_sys_export.png", &MainWindow::exportButton_released},
+        {"SQImportButton", tr("Read SQCode textual content"),
+         tr("Reads an authentication, challenge or enrollment code"), "icn_sys_sqcode.png",
+         &MainWindow::SQButton_released},
+        {"SyncButton", tr("Synchronize with the KIVO server"), tr("Exchanges the cards with your sync server"),
+         "icn_sys_sync.png", &MainWindow::syncButton_released},
+        {"EncryptButton", tr("Encrypt clipboard text"), tr("Replaces the clipboard text with an encrypted message"),
+         "icn_sys_lock.png", &MainWindow::clipboardEncryptButton_released},
+        {"DecryptButton", tr("Decrypt clipboard text"), tr("Decrypts the message on the clipboard"),
+         "icn_sys_unlock.png", &MainWindow::clipboardDecryptButton_released},
+        {"SettingsButton", tr("Settings/Preferences"), tr("Opens the settings"), "icn_sys_settings.png",
+         &MainWindow::settingsButton_released},
+        {"NewsButton", tr("KIVO News"), tr("Shows the latest news"), "icn_sys_news_off.png",
+         &MainWindow::newsButton_released},
     };
     for (const Button& b : buttons) {
         auto* tb = new QToolButton(bar);
         tb->setObjectName(QLatin1String(b.name));
         tb->setToolTip(b.tip);
+        AccessibleFields::describe(tb, b.tip, b.description);
         tb->setIcon(QIcon(QStringLiteral(":/Icons/") + QLatin1String(b.icon)));
         tb->setAutoRaise(true);
         connect(tb, &QToolButton::released, this, b.slot);
@@ -199,6 +213,10 @@ void MainWindow::buildToolbar()
     m_search->setObjectName(QStringLiteral("SearchField"));
     m_search->setPlaceholderText(tr("Full-text real time search"));
     m_search->setClearButtonEnabled(true);
+    AccessibleFields::describe(m_search, tr("Search"), tr("Full-text real time search"));
+    // The clear button is an action of the line edit; it needs a name of its own.
+    if (auto* clear = m_search->findChild<QAction*>(QStringLiteral("_q_qlineeditclearaction")))
+        clear->setText(tr("Clear search"));
     m_search->setMinimumWidth(260);
     m_search->setMaximumWidth(340);
     connect(m_search, &QLineEdit::textChanged, this, &MainWindow::searchAllCards);
@@ -211,6 +229,7 @@ void MainWindow::buildToolbar()
     logo->setIconSize(QSize(36, 36));
     logo->setToolTip(QStringLiteral("https://") + QLatin1String(kOrganisationDomain));
     logo->setFocusPolicy(Qt::NoFocus);
+    AccessibleFields::describe(logo, tr("KIVO web site"), logo->toolTip());
     connect(logo, &QPushButton::released, this,
             [] { QDesktopServices::openUrl(QUrl(QStringLiteral("https://") + QLatin1String(kOrganisationDomain))); });
     bar->addWidget(logo);

@@ -25,6 +25,13 @@
     </message>
 </context>
 <context>
+    <name>AccessibleFields</name>
+    <message>
+        <source>hidden</source>
+        <translation>verborgen</translation>
+    </message>
+</context>
+<context>
     <name>CardCategory</name>
     <message>
         <source>Generic</source>
@@ -408,6 +415,62 @@ Gültige Trennzeichen: Komma, Semikolon</translation>
     <message>
         <source>AdES card</source>
         <translation>AdES-Karte</translation>
+    </message>
+    <message>
+        <source>Chooses the picture the card is listed with</source>
+        <translation>Wählt das Bild, mit dem die Karte aufgelistet wird</translation>
+    </message>
+    <message>
+        <source>Card description</source>
+        <translation>Kartenbeschreibung</translation>
+    </message>
+    <message>
+        <source>The name the card is listed under</source>
+        <translation>Der Name, unter dem die Karte aufgelistet wird</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Schlagwörter</translation>
+    </message>
+    <message>
+        <source>Words that group cards, separated by commas</source>
+        <translation>Wörter, die Karten gruppieren, durch Kommas getrennt</translation>
+    </message>
+    <message>
+        <source>Picks tags already used by other cards</source>
+        <translation>Wählt Schlagwörter, die andere Karten schon verwenden</translation>
+    </message>
+    <message>
+        <source>Secret: typed behind dots, the eye shows it</source>
+        <translation>Geheim: hinter Punkten eingegeben, das Auge zeigt es</translation>
+    </message>
+    <message>
+        <source>Secret: masked until &quot;Unmask data&quot;</source>
+        <translation>Geheim: maskiert bis „Daten anzeigen“</translation>
+    </message>
+    <message>
+        <source>Field of the card</source>
+        <translation>Feld der Karte</translation>
+    </message>
+    <message>
+        <source>Label of field %1</source>
+        <translation>Beschriftung von Feld %1</translation>
+    </message>
+    <message>
+        <source>The name shown before the field</source>
+        <translation>Der Name vor dem Feld</translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>%1 kopieren</translation>
+    </message>
+    <message>
+        <source>Replaces the field with a new random one</source>
+        <translation>Ersetzt das Feld durch einen neuen Zufallswert</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>%1 löschen</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1308,34 @@ Gültige Trennzeichen: Komma, Semikolon</translation>
         <source>Reset password (and data)</source>
         <translation>Passwort (und Daten) zurücksetzen</translation>
     </message>
+    <message>
+        <source>Master Password</source>
+        <translation>Master-Passwort</translation>
+    </message>
+    <message>
+        <source>The password that unlocks your cards</source>
+        <translation>Das Passwort, das Ihre Karten entsperrt</translation>
+    </message>
+    <message>
+        <source>Shows the typed password in clear</source>
+        <translation>Zeigt das eingegebene Passwort im Klartext</translation>
+    </message>
+    <message>
+        <source>Shows the hint saved with your password</source>
+        <translation>Zeigt den mit Ihrem Passwort gespeicherten Hinweis</translation>
+    </message>
+    <message>
+        <source>The hint saved with your password</source>
+        <translation>Der mit Ihrem Passwort gespeicherte Hinweis</translation>
+    </message>
+    <message>
+        <source>Unlocks the cards with this password</source>
+        <translation>Entsperrt die Karten mit diesem Passwort</translation>
+    </message>
+    <message>
+        <source>Closes the program</source>
+        <translation>Schließt das Programm</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1604,6 +1695,74 @@ Trotzdem erzeugen?</translation>
         <source>KIVO Sync: Master Password needed</source>
         <translation>KIVO-Synchronisierung: Master-Passwort erforderlich</translation>
     </message>
+    <message>
+        <source>Card lists</source>
+        <translation>Kartenlisten</translation>
+    </message>
+    <message>
+        <source>Lists the cards by category or by tag</source>
+        <translation>Listet die Karten nach Kategorie oder nach Schlagwort</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Kategorien</translation>
+    </message>
+    <message>
+        <source>Choose a category to list its cards</source>
+        <translation>Wählen Sie eine Kategorie, um ihre Karten aufzulisten</translation>
+    </message>
+    <message>
+        <source>Choose a tag to list its cards</source>
+        <translation>Wählen Sie ein Schlagwort, um seine Karten aufzulisten</translation>
+    </message>
+    <message>
+        <source>Choose a card to show it</source>
+        <translation>Wählen Sie eine Karte, um sie anzuzeigen</translation>
+    </message>
+    <message>
+        <source>Adds the cards of a CSV file</source>
+        <translation>Fügt die Karten einer CSV-Datei hinzu</translation>
+    </message>
+    <message>
+        <source>Writes the cards to a CSV file, encrypted if you wish</source>
+        <translation>Schreibt die Karten in eine CSV-Datei, auf Wunsch verschlüsselt</translation>
+    </message>
+    <message>
+        <source>Reads an authentication, challenge or enrollment code</source>
+        <translation>Liest einen Authentifizierungs-, Challenge- oder Registrierungscode</translation>
+    </message>
+    <message>
+        <source>Exchanges the cards with your sync server</source>
+        <translation>Tauscht die Karten mit Ihrem Synchronisierungsserver aus</translation>
+    </message>
+    <message>
+        <source>Replaces the clipboard text with an encrypted message</source>
+        <translation>Ersetzt den Text der Zwischenablage durch eine verschlüsselte Nachricht</translation>
+    </message>
+    <message>
+        <source>Decrypts the message on the clipboard</source>
+        <translation>Entschlüsselt die Nachricht in der Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Opens the settings</source>
+        <translation>Öffnet die Einstellungen</translation>
+    </message>
+    <message>
+        <source>Shows the latest news</source>
+        <translation>Zeigt die neuesten Neuigkeiten</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Suche leeren</translation>
+    </message>
+    <message>
+        <source>KIVO web site</source>
+        <translation>KIVO-Website</translation>
+    </message>
 </context>
 <context>
     <name>MigrationReader</name>
@@ -1952,6 +2111,18 @@ Trotzdem erzeugen?</translation>
     <message>
         <source>OTP copied to clipboard</source>
         <translation>OTP in die Zwischenablage kopiert</translation>
+    </message>
+    <message>
+        <source>One-time password</source>
+        <translation>Einmalpasswort</translation>
+    </message>
+    <message>
+        <source>Press &quot;Next OTP&quot; for a password</source>
+        <translation>Drücken Sie „Nächstes OTP“ für ein Passwort</translation>
+    </message>
+    <message>
+        <source>Valid until the next one is made</source>
+        <translation>Gültig, bis das nächste erzeugt wird</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,13 @@
     </message>
 </context>
 <context>
+    <name>AccessibleFields</name>
+    <message>
+        <source>hidden</source>
+        <translation>oculto</translation>
+    </message>
+</context>
+<context>
     <name>CardCategory</name>
     <message>
         <source>Generic</source>
@@ -408,6 +415,62 @@ Separadores válidos: coma, punto y coma</translation>
     <message>
         <source>AdES card</source>
         <translation>Ficha de AdES</translation>
+    </message>
+    <message>
+        <source>Chooses the picture the card is listed with</source>
+        <translation>Elige la imagen con la que aparece la ficha en la lista</translation>
+    </message>
+    <message>
+        <source>Card description</source>
+        <translation>Descripción de la ficha</translation>
+    </message>
+    <message>
+        <source>The name the card is listed under</source>
+        <translation>El nombre con el que aparece la ficha en la lista</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Words that group cards, separated by commas</source>
+        <translation>Palabras que agrupan fichas, separadas por comas</translation>
+    </message>
+    <message>
+        <source>Picks tags already used by other cards</source>
+        <translation>Elige etiquetas ya usadas por otras fichas</translation>
+    </message>
+    <message>
+        <source>Secret: typed behind dots, the eye shows it</source>
+        <translation>Secreto: se escribe tras puntos, el ojo lo muestra</translation>
+    </message>
+    <message>
+        <source>Secret: masked until &quot;Unmask data&quot;</source>
+        <translation>Secreto: enmascarado hasta &quot;Mostrar los datos&quot;</translation>
+    </message>
+    <message>
+        <source>Field of the card</source>
+        <translation>Campo de la ficha</translation>
+    </message>
+    <message>
+        <source>Label of field %1</source>
+        <translation>Etiqueta del campo %1</translation>
+    </message>
+    <message>
+        <source>The name shown before the field</source>
+        <translation>El nombre que aparece delante del campo</translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>Copiar %1</translation>
+    </message>
+    <message>
+        <source>Replaces the field with a new random one</source>
+        <translation>Sustituye el campo por uno nuevo aleatorio</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Eliminar %1</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1308,34 @@ Separadores válidos: coma, punto y coma</translation>
         <source>Reset password (and data)</source>
         <translation>Restablecer la contraseña (y los datos)</translation>
     </message>
+    <message>
+        <source>Master Password</source>
+        <translation>Contraseña maestra</translation>
+    </message>
+    <message>
+        <source>The password that unlocks your cards</source>
+        <translation>La contraseña que desbloquea tus fichas</translation>
+    </message>
+    <message>
+        <source>Shows the typed password in clear</source>
+        <translation>Muestra en claro la contraseña escrita</translation>
+    </message>
+    <message>
+        <source>Shows the hint saved with your password</source>
+        <translation>Muestra la pista guardada con tu contraseña</translation>
+    </message>
+    <message>
+        <source>The hint saved with your password</source>
+        <translation>La pista guardada con tu contraseña</translation>
+    </message>
+    <message>
+        <source>Unlocks the cards with this password</source>
+        <translation>Desbloquea las fichas con esta contraseña</translation>
+    </message>
+    <message>
+        <source>Closes the program</source>
+        <translation>Cierra el programa</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1604,6 +1695,74 @@ La precisión de la hora local no está confirmada, lo que podría producir cont
         <source>KIVO Sync: Master Password needed</source>
         <translation>Sincronización de KIVO: se necesita la contraseña maestra</translation>
     </message>
+    <message>
+        <source>Card lists</source>
+        <translation>Listas de fichas</translation>
+    </message>
+    <message>
+        <source>Lists the cards by category or by tag</source>
+        <translation>Muestra las fichas por categoría o por etiqueta</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorías</translation>
+    </message>
+    <message>
+        <source>Choose a category to list its cards</source>
+        <translation>Elige una categoría para ver sus fichas</translation>
+    </message>
+    <message>
+        <source>Choose a tag to list its cards</source>
+        <translation>Elige una etiqueta para ver sus fichas</translation>
+    </message>
+    <message>
+        <source>Choose a card to show it</source>
+        <translation>Elige una ficha para mostrarla</translation>
+    </message>
+    <message>
+        <source>Adds the cards of a CSV file</source>
+        <translation>Añade las fichas de un archivo CSV</translation>
+    </message>
+    <message>
+        <source>Writes the cards to a CSV file, encrypted if you wish</source>
+        <translation>Escribe las fichas en un archivo CSV, cifrado si lo deseas</translation>
+    </message>
+    <message>
+        <source>Reads an authentication, challenge or enrollment code</source>
+        <translation>Lee un código de autenticación, de desafío o de registro</translation>
+    </message>
+    <message>
+        <source>Exchanges the cards with your sync server</source>
+        <translation>Intercambia las fichas con tu servidor de sincronización</translation>
+    </message>
+    <message>
+        <source>Replaces the clipboard text with an encrypted message</source>
+        <translation>Sustituye el texto del portapapeles por un mensaje cifrado</translation>
+    </message>
+    <message>
+        <source>Decrypts the message on the clipboard</source>
+        <translation>Descifra el mensaje del portapapeles</translation>
+    </message>
+    <message>
+        <source>Opens the settings</source>
+        <translation>Abre los ajustes</translation>
+    </message>
+    <message>
+        <source>Shows the latest news</source>
+        <translation>Muestra las últimas noticias</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Borrar la búsqueda</translation>
+    </message>
+    <message>
+        <source>KIVO web site</source>
+        <translation>Sitio web de KIVO</translation>
+    </message>
 </context>
 <context>
     <name>MigrationReader</name>
@@ -1952,6 +2111,18 @@ La precisión de la hora local no está confirmada, lo que podría producir cont
     <message>
         <source>OTP copied to clipboard</source>
         <translation>OTP copiado al portapapeles</translation>
+    </message>
+    <message>
+        <source>One-time password</source>
+        <translation>Contraseña de un solo uso</translation>
+    </message>
+    <message>
+        <source>Press &quot;Next OTP&quot; for a password</source>
+        <translation>Pulsa &quot;Siguiente OTP&quot; para obtener una contraseña</translation>
+    </message>
+    <message>
+        <source>Valid until the next one is made</source>
+        <translation>Válida hasta que se genere otra</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,13 @@
     </message>
 </context>
 <context>
+    <name>AccessibleFields</name>
+    <message>
+        <source>hidden</source>
+        <translation>masqué</translation>
+    </message>
+</context>
+<context>
     <name>CardCategory</name>
     <message>
         <source>Generic</source>
@@ -408,6 +415,62 @@ Séparateurs valides&#xa0;: virgule, point-virgule</translation>
     <message>
         <source>AdES card</source>
         <translation>Fiche AdES</translation>
+    </message>
+    <message>
+        <source>Chooses the picture the card is listed with</source>
+        <translation>Choisit l&apos;image sous laquelle la fiche est listée</translation>
+    </message>
+    <message>
+        <source>Card description</source>
+        <translation>Description de la fiche</translation>
+    </message>
+    <message>
+        <source>The name the card is listed under</source>
+        <translation>Le nom sous lequel la fiche est listée</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Étiquettes</translation>
+    </message>
+    <message>
+        <source>Words that group cards, separated by commas</source>
+        <translation>Mots qui regroupent les fiches, séparés par des virgules</translation>
+    </message>
+    <message>
+        <source>Picks tags already used by other cards</source>
+        <translation>Choisit des étiquettes déjà utilisées par d&apos;autres fiches</translation>
+    </message>
+    <message>
+        <source>Secret: typed behind dots, the eye shows it</source>
+        <translation>Secret&#xa0;: saisi derrière des points, l&apos;œil l&apos;affiche</translation>
+    </message>
+    <message>
+        <source>Secret: masked until &quot;Unmask data&quot;</source>
+        <translation>Secret&#xa0;: masqué jusqu&apos;à «&#xa0;Afficher les données&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Field of the card</source>
+        <translation>Champ de la fiche</translation>
+    </message>
+    <message>
+        <source>Label of field %1</source>
+        <translation>Libellé du champ %1</translation>
+    </message>
+    <message>
+        <source>The name shown before the field</source>
+        <translation>Le nom affiché devant le champ</translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>Copier %1</translation>
+    </message>
+    <message>
+        <source>Replaces the field with a new random one</source>
+        <translation>Remplace le champ par une nouvelle valeur aléatoire</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Supprimer %1</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1308,34 @@ Séparateurs valides&#xa0;: virgule, point-virgule</translation>
         <source>Reset password (and data)</source>
         <translation>Réinitialiser le mot de passe (et les données)</translation>
     </message>
+    <message>
+        <source>Master Password</source>
+        <translation>Mot de passe maître</translation>
+    </message>
+    <message>
+        <source>The password that unlocks your cards</source>
+        <translation>Le mot de passe qui déverrouille vos fiches</translation>
+    </message>
+    <message>
+        <source>Shows the typed password in clear</source>
+        <translation>Affiche en clair le mot de passe saisi</translation>
+    </message>
+    <message>
+        <source>Shows the hint saved with your password</source>
+        <translation>Affiche l&apos;indice enregistré avec votre mot de passe</translation>
+    </message>
+    <message>
+        <source>The hint saved with your password</source>
+        <translation>L&apos;indice enregistré avec votre mot de passe</translation>
+    </message>
+    <message>
+        <source>Unlocks the cards with this password</source>
+        <translation>Déverrouille les fiches avec ce mot de passe</translation>
+    </message>
+    <message>
+        <source>Closes the program</source>
+        <translation>Ferme le programme</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1604,6 +1695,74 @@ générer quand même&#xa0;?</translation>
         <source>KIVO Sync: Master Password needed</source>
         <translation>Synchronisation KIVO&#xa0;: mot de passe maître requis</translation>
     </message>
+    <message>
+        <source>Card lists</source>
+        <translation>Listes des fiches</translation>
+    </message>
+    <message>
+        <source>Lists the cards by category or by tag</source>
+        <translation>Liste les fiches par catégorie ou par étiquette</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Catégories</translation>
+    </message>
+    <message>
+        <source>Choose a category to list its cards</source>
+        <translation>Choisissez une catégorie pour lister ses fiches</translation>
+    </message>
+    <message>
+        <source>Choose a tag to list its cards</source>
+        <translation>Choisissez une étiquette pour lister ses fiches</translation>
+    </message>
+    <message>
+        <source>Choose a card to show it</source>
+        <translation>Choisissez une fiche pour l&apos;afficher</translation>
+    </message>
+    <message>
+        <source>Adds the cards of a CSV file</source>
+        <translation>Ajoute les fiches d&apos;un fichier CSV</translation>
+    </message>
+    <message>
+        <source>Writes the cards to a CSV file, encrypted if you wish</source>
+        <translation>Écrit les fiches dans un fichier CSV, chiffré si vous le souhaitez</translation>
+    </message>
+    <message>
+        <source>Reads an authentication, challenge or enrollment code</source>
+        <translation>Lit un code d&apos;authentification, de défi ou d&apos;enrôlement</translation>
+    </message>
+    <message>
+        <source>Exchanges the cards with your sync server</source>
+        <translation>Échange les fiches avec votre serveur de synchronisation</translation>
+    </message>
+    <message>
+        <source>Replaces the clipboard text with an encrypted message</source>
+        <translation>Remplace le texte du presse-papiers par un message chiffré</translation>
+    </message>
+    <message>
+        <source>Decrypts the message on the clipboard</source>
+        <translation>Déchiffre le message du presse-papiers</translation>
+    </message>
+    <message>
+        <source>Opens the settings</source>
+        <translation>Ouvre les paramètres</translation>
+    </message>
+    <message>
+        <source>Shows the latest news</source>
+        <translation>Affiche les dernières actualités</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Effacer la recherche</translation>
+    </message>
+    <message>
+        <source>KIVO web site</source>
+        <translation>Site web de KIVO</translation>
+    </message>
 </context>
 <context>
     <name>MigrationReader</name>
@@ -1952,6 +2111,18 @@ générer quand même&#xa0;?</translation>
     <message>
         <source>OTP copied to clipboard</source>
         <translation>OTP copié dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>One-time password</source>
+        <translation>Mot de passe à usage unique</translation>
+    </message>
+    <message>
+        <source>Press &quot;Next OTP&quot; for a password</source>
+        <translation>Appuyez sur «&#xa0;OTP suivant&#xa0;» pour obtenir un mot de passe</translation>
+    </message>
+    <message>
+        <source>Valid until the next one is made</source>
+        <translation>Valable jusqu&apos;à ce qu&apos;un autre soit généré</translation>
     </message>
 </context>
 <context>

@@ -25,6 +25,13 @@
     </message>
 </context>
 <context>
+    <name>AccessibleFields</name>
+    <message>
+        <source>hidden</source>
+        <translation>nascosto</translation>
+    </message>
+</context>
+<context>
     <name>CardCategory</name>
     <message>
         <source>Generic</source>
@@ -408,6 +415,62 @@ Separatori validi: virgola, punto e virgola</translation>
     <message>
         <source>AdES card</source>
         <translation>Scheda AdES</translation>
+    </message>
+    <message>
+        <source>Chooses the picture the card is listed with</source>
+        <translation>Sceglie l&apos;immagine con cui la scheda appare nell&apos;elenco</translation>
+    </message>
+    <message>
+        <source>Card description</source>
+        <translation>Descrizione della scheda</translation>
+    </message>
+    <message>
+        <source>The name the card is listed under</source>
+        <translation>Il nome con cui la scheda appare nell&apos;elenco</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <source>Words that group cards, separated by commas</source>
+        <translation>Parole che raggruppano le schede, separate da virgole</translation>
+    </message>
+    <message>
+        <source>Picks tags already used by other cards</source>
+        <translation>Sceglie tag già usati da altre schede</translation>
+    </message>
+    <message>
+        <source>Secret: typed behind dots, the eye shows it</source>
+        <translation>Segreto: digitato dietro i puntini, l&apos;occhio lo mostra</translation>
+    </message>
+    <message>
+        <source>Secret: masked until &quot;Unmask data&quot;</source>
+        <translation>Segreto: mascherato fino a &quot;Mostra i dati&quot;</translation>
+    </message>
+    <message>
+        <source>Field of the card</source>
+        <translation>Campo della scheda</translation>
+    </message>
+    <message>
+        <source>Label of field %1</source>
+        <translation>Etichetta del campo %1</translation>
+    </message>
+    <message>
+        <source>The name shown before the field</source>
+        <translation>Il nome mostrato prima del campo</translation>
+    </message>
+    <message>
+        <source>Copy %1</source>
+        <translation>Copia %1</translation>
+    </message>
+    <message>
+        <source>Replaces the field with a new random one</source>
+        <translation>Sostituisce il campo con uno nuovo casuale</translation>
+    </message>
+    <message>
+        <source>Delete %1</source>
+        <translation>Elimina %1</translation>
     </message>
 </context>
 <context>
@@ -1245,6 +1308,34 @@ Separatori validi: virgola, punto e virgola</translation>
         <source>Reset password (and data)</source>
         <translation>Reimposta la password (e i dati)</translation>
     </message>
+    <message>
+        <source>Master Password</source>
+        <translation>Password principale</translation>
+    </message>
+    <message>
+        <source>The password that unlocks your cards</source>
+        <translation>La password che sblocca le tue schede</translation>
+    </message>
+    <message>
+        <source>Shows the typed password in clear</source>
+        <translation>Mostra in chiaro la password digitata</translation>
+    </message>
+    <message>
+        <source>Shows the hint saved with your password</source>
+        <translation>Mostra il suggerimento salvato con la tua password</translation>
+    </message>
+    <message>
+        <source>The hint saved with your password</source>
+        <translation>Il suggerimento salvato con la tua password</translation>
+    </message>
+    <message>
+        <source>Unlocks the cards with this password</source>
+        <translation>Sblocca le schede con questa password</translation>
+    </message>
+    <message>
+        <source>Closes the program</source>
+        <translation>Chiude il programma</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -1604,6 +1695,74 @@ generare comunque?</translation>
         <source>KIVO Sync: Master Password needed</source>
         <translation>Sincronizzazione KIVO: serve la password principale</translation>
     </message>
+    <message>
+        <source>Card lists</source>
+        <translation>Elenchi delle schede</translation>
+    </message>
+    <message>
+        <source>Lists the cards by category or by tag</source>
+        <translation>Elenca le schede per categoria o per tag</translation>
+    </message>
+    <message>
+        <source>Categories</source>
+        <translation>Categorie</translation>
+    </message>
+    <message>
+        <source>Choose a category to list its cards</source>
+        <translation>Scegli una categoria per elencarne le schede</translation>
+    </message>
+    <message>
+        <source>Choose a tag to list its cards</source>
+        <translation>Scegli un tag per elencarne le schede</translation>
+    </message>
+    <message>
+        <source>Choose a card to show it</source>
+        <translation>Scegli una scheda per mostrarla</translation>
+    </message>
+    <message>
+        <source>Adds the cards of a CSV file</source>
+        <translation>Aggiunge le schede di un file CSV</translation>
+    </message>
+    <message>
+        <source>Writes the cards to a CSV file, encrypted if you wish</source>
+        <translation>Scrive le schede in un file CSV, cifrato se lo desideri</translation>
+    </message>
+    <message>
+        <source>Reads an authentication, challenge or enrollment code</source>
+        <translation>Legge un codice di autenticazione, di sfida o di attivazione</translation>
+    </message>
+    <message>
+        <source>Exchanges the cards with your sync server</source>
+        <translation>Scambia le schede con il tuo server di sincronizzazione</translation>
+    </message>
+    <message>
+        <source>Replaces the clipboard text with an encrypted message</source>
+        <translation>Sostituisce il testo degli appunti con un messaggio cifrato</translation>
+    </message>
+    <message>
+        <source>Decrypts the message on the clipboard</source>
+        <translation>Decifra il messaggio negli appunti</translation>
+    </message>
+    <message>
+        <source>Opens the settings</source>
+        <translation>Apre le impostazioni</translation>
+    </message>
+    <message>
+        <source>Shows the latest news</source>
+        <translation>Mostra le ultime notizie</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Cerca</translation>
+    </message>
+    <message>
+        <source>Clear search</source>
+        <translation>Cancella la ricerca</translation>
+    </message>
+    <message>
+        <source>KIVO web site</source>
+        <translation>Sito web di KIVO</translation>
+    </message>
 </context>
 <context>
     <name>MigrationReader</name>
@@ -1952,6 +2111,18 @@ generare comunque?</translation>
     <message>
         <source>OTP copied to clipboard</source>
         <translation>OTP copiato negli appunti</translation>
+    </message>
+    <message>
+        <source>One-time password</source>
+        <translation>Password monouso</translation>
+    </message>
+    <message>
+        <source>Press &quot;Next OTP&quot; for a password</source>
+        <translation>Premi &quot;OTP successivo&quot; per avere una password</translation>
+    </message>
+    <message>
+        <source>Valid until the next one is made</source>
+        <translation>Valida finché non ne viene generata un&apos;altra</translation>
     </message>
 </context>
 <context>

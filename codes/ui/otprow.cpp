@@ -1,5 +1,7 @@
 #include "codes/ui/otprow.h"
 
+#include "ui/accessiblefields.h"
+
 #include <QClipboard>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -28,6 +30,7 @@ OtpRow::OtpRow(QWidget* parent) : QObject(parent), m_parent(parent)
     m_field->setObjectName(QStringLiteral("OTPField"));
     m_field->setFrame(false);
     m_field->setReadOnly(true);
+    AccessibleFields::describe(m_field, tr("One-time password"), tr("Press \"Next OTP\" for a password"));
     QFont font = m_field->font();
     if (font.pointSizeF() > 0)
         font.setPointSizeF(font.pointSizeF() + 4);
@@ -80,6 +83,8 @@ void OtpRow::stopCountdown()
     m_period = -1;
     m_seconds->clear();
     m_seconds->hide();
+    m_field->setAccessibleDescription(m_field->text().isEmpty() ? tr("Press \"Next OTP\" for a password")
+                                                                : tr("Valid until the next one is made"));
 }
 
 void OtpRow::tick()
@@ -106,6 +111,8 @@ void OtpRow::tick()
     }
     const qint64 left = kTotpStepSeconds - (t % kTotpStepSeconds);
     m_seconds->setText(tr("%1 s left").arg(left));
+    // Read with the password: how long it still works.
+    m_field->setAccessibleDescription(m_seconds->text());
     m_seconds->show();
 }
 

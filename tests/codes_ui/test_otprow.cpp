@@ -1,5 +1,6 @@
 // The card form's OTP row (Next OTP, field, copy) and the OTP page helpers.
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -121,6 +122,9 @@ void TestOtpRow::counterBasedPasswords()
     QCOMPARE(row.field()->text(), first);
     QTest::mouseClick(row.button(), Qt::LeftButton);
     QCOMPARE(row.field()->text(), second);
+    // No clock runs for a counter-based password: it is read as valid until the next.
+    QCOMPARE(QAccessible::queryAccessibleInterface(row.field())->text(QAccessible::Description),
+             QStringLiteral("Valid until the next one is made"));
 
     QVERIFY(prompter.messages.isEmpty());
     QCOMPARE(saved.count(), 2);
@@ -340,10 +344,17 @@ void TestOtpRow::timeBasedRefreshes()
     QCOMPARE(row.field()->text(), generateTOTPAt(8, secret, 7, clock));
     QCOMPARE(row.secondsLabel()->text(), QStringLiteral("6 s left"));
     const QString first = row.field()->text();
+    // A screen reader reads the password with the time it still works.
+    QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(row.field());
+    QVERIFY(reader);
+    QCOMPARE(reader->text(QAccessible::Name), QStringLiteral("One-time password"));
+    QCOMPARE(reader->text(QAccessible::Value), first);
+    QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("6 s left"));
 
     clock += 4;
     QVERIFY(QMetaObject::invokeMethod(&row, "tick"));
     QCOMPARE(row.secondsLabel()->text(), QStringLiteral("2 s left"));
+    QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("2 s left"));
     QCOMPARE(row.field()->text(), first);
 
     clock += 3; // into the next period
@@ -351,6 +362,8 @@ void TestOtpRow::timeBasedRefreshes()
     QCOMPARE(row.field()->text(), generateTOTPAt(8, secret, 7, clock));
     QVERIFY(row.field()->text() != first);
     QCOMPARE(row.secondsLabel()->text(), QStringLiteral("29 s left"));
+    QCOMPARE(reader->text(QAccessible::Value), row.field()->text());
+    QCOMPARE(reader->text(QAccessible::Description), QStringLiteral("29 s left"));
     QVERIFY(prompter.messages.isEmpty());
 }
 
