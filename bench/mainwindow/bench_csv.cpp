@@ -38,6 +38,7 @@ public:
     WrongPasswordAnswer askWrongPassword(QWidget*, const QString&, const QString&) override { return Quit; }
     ExistingCardChoice askExistingCard(QWidget*) override { return ExistingCardChoice::Abort; }
     void showOtpPage(QWidget*, const QString&, const QString&) override {}
+    int chooseCode(QWidget*, const QStringList&) override { return -1; }
 };
 
 // Cards written straight as files: the set-up is not what is measured.
@@ -125,7 +126,7 @@ int main(int argc, char** argv)
 
     setDataFolderOverride(source);
     {
-        MainWindow w(QByteArray(), 3, objects.masterKey, nullptr, QString());
+        MainWindow w(dataFolderPath(), QByteArray(), 3, objects.masterKey, nullptr, QString());
         w.setDialogRunner([&](QDialog* d) { return answer(d, file, key); });
         w.show();
         app.processEvents();
@@ -137,7 +138,7 @@ int main(int argc, char** argv)
     }
     setDataFolderOverride(target);
     {
-        MainWindow w(QByteArray(), 3, objects.masterKey, nullptr, QString());
+        MainWindow w(dataFolderPath(), QByteArray(), 3, objects.masterKey, nullptr, QString());
         w.setDialogRunner([&](QDialog* d) { return answer(d, file, key); });
         w.show();
         app.processEvents();
@@ -149,7 +150,7 @@ int main(int argc, char** argv)
     }
     {
         // The same file again: every card is a duplicate, the question skips each.
-        MainWindow w(QByteArray(), 3, objects.masterKey, nullptr, QString());
+        MainWindow w(dataFolderPath(), QByteArray(), 3, objects.masterKey, nullptr, QString());
         w.setDialogRunner([&](QDialog* d) { return answer(d, file, key); });
         w.show();
         app.processEvents();

@@ -233,6 +233,8 @@ private:
     // The clock record in the settings file of a vault; an empty check time empties it
     // (read as never checked).
     void setClockRecord(const QString& vault, int drift, const QString& checkTime) const;
+    // The per-user store, where a failed clock check is remembered.
+    QString settingsPath() const { return m_root.filePath(QStringLiteral("config/Varnholt/KIVO.conf")); }
     static QString checkTimeDaysAgo(int days);
     QString oathtool(const QStringList& args) const;
     // The time-based passwords for every step between two moments (one or two).

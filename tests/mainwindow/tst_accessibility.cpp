@@ -142,7 +142,7 @@ std::unique_ptr<MainWindow> TestAccessibility::openWithCard()
     }
     if (saveCard(card, dataFolderPath(), m_storageKey, CardSaveNew) != 0)
         return nullptr;
-    auto w = std::make_unique<MainWindow>(QByteArray(), 3, m_objects.masterKey, nullptr, QString());
+    auto w = std::make_unique<MainWindow>(dataFolderPath(), QByteArray(), 3, m_objects.masterKey, nullptr, QString());
     showWindow(w.get());
     return w;
 }
@@ -214,7 +214,7 @@ void TestAccessibility::maskedSecretReadsHidden()
 
 void TestAccessibility::loginDialogNamedAndHidesThePassword()
 {
-    LoginDialog dialog;
+    LoginDialog dialog(dataFolderPath());
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     auto* password = dialog.findChild<QLineEdit*>(QStringLiteral("passwordLineEdit"));

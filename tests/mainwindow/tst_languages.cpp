@@ -229,7 +229,7 @@ void TestLanguages::noEnglishLeft()
         QCOMPARE(saveCard(card, dataFolderPath(), m_storageKey, CardSaveNew), 0);
     }
 
-    auto w = std::make_unique<MainWindow>(QByteArray(), 3, m_objects.masterKey, &m_translator,
+    auto w = std::make_unique<MainWindow>(dataFolderPath(), QByteArray(), 3, m_objects.masterKey, &m_translator,
                                           TranslationLoader::pathForLanguage(language));
     showWindow(w.get());
     QStringList seen;
@@ -268,7 +268,7 @@ void TestLanguages::noEnglishLeft()
     seen << visibleTexts(w->cardForm());
     w.reset();
 
-    LoginDialog login;
+    LoginDialog login(dataFolderPath());
     seen << visibleTexts(&login);
 
     const QStringList left = englishLeft(seen, allowed);
