@@ -46,6 +46,9 @@ bool HttpFrontend::bind(const std::string& certChain, const std::string& key, st
     const int threads = m_config.threads;
     // One worker per connection: 50 clients keeping their connections alive need 50 workers.
     m_server->new_task_queue = [threads] { return new httplib::ThreadPool(size_t(threads)); };
+    // httplib sends a reply's head and body in two writes: with Nagle the body waited for
+    // the client's delayed ACK of the head, some 40 ms per request.
+    m_server->set_tcp_nodelay(true);
     m_server->set_keep_alive_max_count(10000);
     m_server->set_keep_alive_timeout(10);
     m_server->set_read_timeout(60);
