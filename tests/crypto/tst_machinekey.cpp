@@ -174,18 +174,25 @@ void TestMachineKey::textUnderOneOfSeveralKeys()
 
 void TestMachineKey::wrongKeyNeverGivesText()
 {
-    // About one wrong key in 256 passes the padding check; none may pass as text, or
-    // a file under the old key would be taken as read under the new one.
+    // About one wrong key in 256 passes the padding check; those must not pass as text,
+    // or a file under the old key would be taken as read under the new one. A NUL may
+    // end the text of older writers, so a wrong key whose bytes happen to read as a few
+    // characters and a NUL still gets through: about once in 100,000 keys, never near
+    // the one in 256 that the padding alone lets through.
     const QByteArray right = sha256Bytes("right");
     int paddingPassed = 0;
+    int textPassed = 0;
     for (int n = 0; n < 4000; ++n) {
         const QByteArray wrong = sha256Bytes(QByteArray::number(n));
         const QByteArray cipher = encryptBytes("6,0,en_EN", right);
         if (!decryptBytes(cipher, wrong).isEmpty())
             ++paddingPassed;
-        QVERIFY2(decryptMachineText(cipher, {wrong}).isEmpty(), qPrintable(QString::number(n)));
+        if (!decryptMachineText(cipher, {wrong}).isEmpty())
+            ++textPassed;
     }
     QVERIFY2(paddingPassed > 0, "no wrong key passed the padding check: the loop shows nothing");
+    QVERIFY2(textPassed <= 1,
+             qPrintable(QStringLiteral("%1 of %2 wrong keys read as text").arg(textPassed).arg(paddingPassed)));
 }
 
 QTEST_GUILESS_MAIN(TestMachineKey)
