@@ -65,6 +65,18 @@ CliOtpClock::CliOtpClock(const NtpServers& servers, const QString& folder, Setti
 {
 }
 
+// An unconfirmed clock stops the code unless --force says to go on.
+bool CliOtpClock::generateAnyway()
+{
+    if (m_force) {
+        m_err << tr("Generating anyway (--force)") << Qt::endl;
+        return true;
+    }
+    m_err << tr("No password generated: give --force to generate anyway") << Qt::endl;
+    m_declined = true;
+    return false;
+}
+
 CardOtpContext CliOtpClock::context()
 {
     CardOtpContext c;
@@ -80,26 +92,14 @@ CardOtpContext CliOtpClock::context()
         };
     c.confirmUnvalidatedTime = [this]() {
         m_err << unvalidatedTimeTitle() << '\n' << unvalidatedTimeText() << '\n';
-        if (m_force) {
-            m_err << tr("Generating anyway (--force)") << Qt::endl;
-            return true;
-        }
-        m_err << tr("No password generated: give --force to generate anyway") << Qt::endl;
-        m_declined = true;
-        return false;
+        return generateAnyway();
     };
     c.confirmAfterRecentFailure = [this](const QDateTime& failedAt) {
         const QString format = QStringLiteral("yyyy-MM-dd HH:mm");
         m_err << tr("Local time not confirmed: the time check failed at %1 UTC and is not tried again before %2 UTC")
                      .arg(failedAt.toString(format), failedAt.addSecs(kTimeCheckRetrySecs).toString(format))
               << '\n';
-        if (m_force) {
-            m_err << tr("Generating anyway (--force)") << Qt::endl;
-            return true;
-        }
-        m_err << tr("No password generated: give --force to generate anyway") << Qt::endl;
-        m_declined = true;
-        return false;
+        return generateAnyway();
     };
     return c;
 }

@@ -66,6 +66,8 @@ public:
     bool declined() const { return m_declined; }
 
 private:
+    bool generateAnyway();
+
     VaultDriftStore m_store;
     NtpServers m_servers;
     bool m_noTimeCheck;

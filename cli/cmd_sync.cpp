@@ -5,7 +5,6 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
 #include <QSslCertificate>
 
@@ -21,28 +20,15 @@
 #include "settings/settings.h"
 #include "vault/keyfiles.h"
 
+using cli::fail;
+using cli::printJson;
+using cli::usageError;
+
 namespace {
 
 QString tr(const char* text)
 {
     return QCoreApplication::translate("CliSync", text);
-}
-
-int usage(CliContext& ctx, const QString& command, const QString& text)
-{
-    ctx.err << "kivo-cli " << command << ": " << text << Qt::endl;
-    return CliExitUsage;
-}
-
-int fail(CliContext& ctx, const QString& text, int code)
-{
-    ctx.err << text << Qt::endl;
-    return code;
-}
-
-void printJson(CliContext& ctx, const QJsonObject& object)
-{
-    ctx.out << QString::fromUtf8(QJsonDocument(object).toJson(QJsonDocument::Compact)) << Qt::endl;
 }
 
 // Loads the vault's settings under its keys; false with the reason on stderr.
@@ -90,22 +76,22 @@ int runSyncAccount(CliContext& ctx, const QStringList& args)
     spec.maxPositional = 2;
     QString error;
     if (!parsed.parse(args, spec, &error))
-        return usage(ctx, command, error);
+        return usageError(ctx, command, error);
     const QString server = parsed.positional().at(0);
     const QString user = parsed.positional().at(1);
     if (syncEndpoint(server).isEmpty())
-        return usage(ctx, command, tr("the server must be given as https://HOST or https://HOST:PORT"));
+        return usageError(ctx, command, tr("the server must be given as https://HOST or https://HOST:PORT"));
     if (user.trimmed().isEmpty())
-        return usage(ctx, command, tr("the user name is empty"));
+        return usageError(ctx, command, tr("the user name is empty"));
     QByteArray caPem;
     if (parsed.has(QStringLiteral("ca"))) {
         QFile file(parsed.value(QStringLiteral("ca")));
         if (!file.open(QIODevice::ReadOnly) || file.size() > 1024 * 1024)
-            return usage(ctx, command, tr("cannot read the CA file %1").arg(file.fileName()));
+            return usageError(ctx, command, tr("cannot read the CA file %1").arg(file.fileName()));
         caPem = file.readAll();
         const QList<QSslCertificate> certs = QSslCertificate::fromData(caPem, QSsl::Pem);
         if (certs.isEmpty() || certs.first().isNull())
-            return usage(ctx, command, tr("%1 holds no PEM certificate").arg(file.fileName()));
+            return usageError(ctx, command, tr("%1 holds no PEM certificate").arg(file.fileName()));
         caPem = certs.first().toPem();
     }
 
@@ -115,7 +101,7 @@ int runSyncAccount(CliContext& ctx, const QStringList& args)
         return unlocked;
     QString password;
     if (!ctx.secrets.read(tr("Sync password: "), &password) || password.isEmpty())
-        return usage(ctx, command, tr("no sync password given"));
+        return usageError(ctx, command, tr("no sync password given"));
     Settings settings(vault.folder(), vault.dbkContent(), vault.masterKey(), cli::settingsStore(ctx));
     if (!loadSettings(ctx, settings))
         return CliExitFileError;
@@ -140,7 +126,7 @@ int runSync(CliContext& ctx, const QStringList& args)
     spec.flags = QStringList{QStringLiteral("json")};
     QString error;
     if (!parsed.parse(args, spec, &error))
-        return usage(ctx, command, error);
+        return usageError(ctx, command, error);
     const bool json = ctx.json || parsed.flag(QStringLiteral("json"));
 
     CliVault vault;
